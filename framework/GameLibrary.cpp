@@ -1,0 +1,1 @@
+// Anchors the game library so that it links while its folders fill up.

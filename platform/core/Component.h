@@ -1,0 +1,85 @@
+// Component: a piece of behaviour attached to a GameObject, called by the engine's frame.
+//
+// Lifecycle, in the order the engine calls it:
+//   Awake        once, when the component first finds its object active (at the end of the
+//                scene build or Instantiate batch, or at once when added at run time)
+//   OnEnable     after Awake and each time the component becomes active and enabled
+//   Start        once, at the start of the first frame in which it is active and enabled
+//   FixedUpdate  every fixed step (0.02 s of game time); physics callbacks follow the step
+//   Update       every frame; routines resume after all Updates
+//   LateUpdate   every frame after all Updates
+//   OnDisable    when it stops being active and enabled (also before OnDestroy)
+//   OnDestroy    once, when its object or the component is destroyed
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct PointerEventData;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool value);
+    /// Awake, enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    /// Runs the routine's first step at once; later steps resume after their waits.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Physics callbacks, delivered after the fixed step to the components of both objects.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnCollisionStay(Collision& /*collision*/) {}
+    virtual void OnCollisionExit(Collision& /*collision*/) {}
+
+    // Pointer callbacks on 3D objects (a ray from the main camera) and on UI elements.
+    virtual void OnPointerDown(PointerEventData& /*event*/) {}
+    virtual void OnPointerUp(PointerEventData& /*event*/) {}
+    virtual void OnPointerClick(PointerEventData& /*event*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool awakeDeferred_ = false;  // created inside a build batch; woken when the batch ends
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
+    bool destroyed_ = false;      // OnDestroy has run
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+// Engine: owns every object, component, routine and service, and runs one frame per Tick.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneManager.h"
+
+namespace engine {
+
+/// Clocks of one engine. Process-lived: they run on across scene loads.
+struct Clock {
+    static constexpr float kFixedDeltaTime = 0.02f;
+    double time = 0;          // game time, seconds
+    float deltaTime = 0;      // this frame's game-time step
+    float unscaledDeltaTime = 0;
+    double realtime = 0;
+    float timeScale = 1;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    double fixedAccumulator = 0;
+    bool inFixedStep = false;
+    long long frameCount = 0;
+};
+
+/// Hooks for hosts (the trace, tests) that watch the game without taking part in it.
+struct EngineObservers {
+    std::vector<std::function<void(GameObject&, bool active)>> activeChanged;
+    std::vector<std::function<void(int buildIndex)>> sceneLoaded;
+    std::vector<std::function<void(float timeScale)>> timeScaleChanged;
+};
+
+class Engine {
+public:
+    /// The engine of this process, created on first use.
+    static Engine& Current();
+    /// Discards the current engine and everything it owns; the next Current() starts afresh.
+    static void Reset();
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One frame of `realDtSec` seconds of wall-clock time.
+    void Tick(double realDtSec);
+    /// For hosts and tests, outside a frame: unload and build the scene at once.
+    void LoadSceneNow(int buildIndex);
+
+    // Services.
+    RandomGenerator& random() { return random_; }
+    const InputFrame& input() const { return input_; }
+    void SetInputSource(std::shared_ptr<InputSource> source) { inputSource_ = std::move(source); }
+    MainThreadDispatcher& dispatcher() { return dispatcher_; }
+    EngineObservers& observers() { return observers_; }
+    Clock& clock() { return clock_; }
+    void SetTimeScale(float scale);
+
+    /// The engine's service of type S, created on first use.
+    template <typename S>
+    S& GetSystem() {
+        auto it = systemIndex_.find(std::type_index(typeid(S)));
+        if (it != systemIndex_.end()) return static_cast<S&>(*systems_[it->second]);
+        auto system = std::make_unique<S>();
+        S& ref = *system;
+        systemIndex_[std::type_index(typeid(S))] = systems_.size();
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+
+    // Objects.
+    GameObject* CreateGameObject(std::string name, Transform* parent);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    /// Components created between Begin and End are woken together when the outermost batch ends.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    void DestroyObject(GameObject* object, float delaySec);
+    void DestroyObjectImmediate(GameObject* object);
+    void DestroyComponent(Component* component);
+    void MarkDontDestroyOnLoad(GameObject* object);
+
+    // Routines.
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+
+    // Scenes.
+    void SetBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
+    const std::vector<SceneEntry>& buildList() const { return buildList_; }
+    void RequestSceneLoad(int buildIndex) { pendingScene_ = buildIndex; }
+    int activeSceneIndex() const { return activeScene_; }
+
+    // Log.
+    int AddLogSink(LogSink sink);
+    void RemoveLogSink(int id) { logSinks_.erase(id); }
+    void SetLogEcho(bool echo) { logEcho_ = echo; }
+    void WriteLog(LogLevel level, std::string_view text);
+
+    // Application and screen, process-lived.
+    int targetFrameRate = -1;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void OnComponentAttached(Component* c);
+    void WakeComponent(Component* c);
+    void RunPendingStarts();
+    template <typename Fn> void ForEachRunnable(Fn&& fn);
+    void ResumeRoutines();
+    void CompactRoutines();
+    void FlushDestroys();
+    void TearDown(GameObject* root);  // callbacks and bookkeeping for a subtree, memory kept
+    void FreeGraveyard();
+    void PerformSceneLoad(int buildIndex);
+    void Shutdown();
+
+    struct RoutineEntry {
+        RoutineId id;
+        Component* owner;
+        Routine::Handle handle;
+        bool stopped = false;
+        bool running = false;
+    };
+
+    Clock clock_;
+    RandomGenerator random_;
+    InputFrame input_;
+    std::shared_ptr<InputSource> inputSource_;
+    MainThreadDispatcher dispatcher_;
+    EngineObservers observers_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;    // creation order
+    std::vector<Component*> components_;                 // creation order; null where destroyed
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> deferredAwake_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;  // torn down, freed at the flush
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<GameObject*> scheduledDestroys_;
+    std::vector<Component*> componentDestroys_;
+    int batchDepth_ = 0;
+    bool componentsDirty_ = false;
+
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+
+    std::vector<SceneEntry> buildList_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+
+    std::map<int, LogSink> logSinks_;
+    int nextSinkId_ = 1;
+    bool logEcho_ = true;
+
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::map<std::type_index, size_t> systemIndex_;
+
+    static Engine* current_;
+};
+
+}  // namespace engine

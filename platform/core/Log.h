@@ -1,0 +1,31 @@
+// Log: information, warning and error lines, to stderr and to any number of sinks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);
+
+using LogSink = std::function<void(LogLevel, const std::string&)>;
+
+namespace Log {
+/// Returns an id for RemoveSink.
+int AddSink(LogSink sink);
+void RemoveSink(int id);
+/// Whether lines are also echoed to stderr (on by default; the headless runner may mute it).
+void SetEchoToStderr(bool echo);
+void Write(LogLevel level, std::string_view text);
+}  // namespace Log
+
+namespace Debug {
+inline void Log(std::string_view text) { engine::Log::Write(LogLevel::Info, text); }
+inline void LogWarning(std::string_view text) { engine::Log::Write(LogLevel::Warning, text); }
+inline void LogError(std::string_view text) { engine::Log::Write(LogLevel::Error, text); }
+}  // namespace Debug
+
+}  // namespace engine

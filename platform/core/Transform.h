@@ -1,0 +1,83 @@
+// Transform: an object's place in the hierarchy and its local and world pose.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform : public Object {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+
+    // Hierarchy
+    Transform* parent() const { return parent_; }
+    /// Reparents; with worldPositionStays the world pose is kept, otherwise the local pose is.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    /// Finds a descendant by a slash-separated path of names ("top/levelTitle"), or nullptr.
+    Transform* Find(std::string_view path) const;
+    Transform* root();
+    int GetSiblingIndex() const;
+    /// Object path from the root, names joined by '/'.
+    std::string path() const;
+
+    // Local pose
+    Vector3 localPosition() const { return localPosition_; }
+    void set_localPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void set_localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void set_localScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    // World pose
+    Vector3 position() const;
+    void set_position(Vector3 p);
+    Quaternion rotation() const;
+    void set_rotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void set_eulerAngles(Vector3 e) { set_rotation(Quaternion::Euler(e)); }
+    /// World scale, ignoring rotation shear (as the parents' scales multiplied).
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+
+    void Translate(Vector3 delta, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulerDeg, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine
