@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
@@ -11,11 +12,8 @@ std::unique_ptr<GameEventSystem::EventBag> GameEventSystem::GameEventBag;
 void GameEventSystem::Init() {
     if (GameEventBag) return;
     GameEventBag = std::make_unique<EventBag>();
-    static const bool resets = [] {
-        engine::AddProcessResetHook([] { GameEventBag.reset(); });
-        return true;
-    }();
-    (void)resets;
+    static bool resetHooked = false;
+    if (!std::exchange(resetHooked, true)) engine::AddProcessResetHook([] { GameEventBag.reset(); });
 }
 
 GameEventSystem::EventBag& GameEventSystem::GetGameEventBag() { return Bag("GetGameEventBag"); }

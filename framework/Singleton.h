@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "platform/core/ProcessReset.h"
 
@@ -16,14 +17,12 @@ public:
         std::lock_guard<std::mutex> guard(mLock);  // released also when the constructor throws
         if (!_singleton) {
             _singleton = std::make_unique<T>();
-            static const bool resets = [] {
+            static bool resetHooked = false;
+            if (!std::exchange(resetHooked, true))
                 engine::AddProcessResetHook([] {
                     std::lock_guard<std::mutex> g(mLock);
                     _singleton.reset();
                 });
-                return true;
-            }();
-            (void)resets;
         }
         return *_singleton;
     }
