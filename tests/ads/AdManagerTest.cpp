@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdSettings.h"
+#include "flow/PanelScenes.h"
 #include "framework/EventCenter.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/MobileAds.h"
@@ -161,6 +162,27 @@ TEST_F(AdManagerTest, GameTimeStandsStillWhileAnAdIsOnScreenAndResumesWhenItClos
     EXPECT_EQ(timeScale(), 1);
     Step(4, kDt);
     EXPECT_TRUE(watch->waited);
+}
+
+TEST_F(AdManagerTest, TheLevelClockStandsStillWhileAnInterstitialShows) {
+    LoadBuildList({{"red light", [] {
+                        flow_fixture::BuildPanelScene(false);
+                        SceneWithManager();
+                    }}});
+    Timer& clock = *engine::GameObject::Find("Time")->GetComponent<Timer>();
+    clock.cutDownTime = 100;
+    engine::GameObject::Find("Start")->GetComponent<engine::Button>()->Click();  // play begins, ads load
+    RunUntilGameTime(60);
+    const std::string before = clock.timer->text;
+
+    Broadcast(GameEventType::ShowInterstitialAd);
+    ASSERT_EQ(timeScale(), 0) << "the interstitial shows";
+    RunRealSeconds(Ads::MobileAds::policy().durationSec);
+    EXPECT_EQ(clock.timer->text, before);
+    Step(1, kDt);  // the close arrives
+    Step(4, kDt);
+    EXPECT_EQ(clock.timer->text, Timer::TimeText(clock.cutDownTime));
+    EXPECT_NE(clock.timer->text, before) << "a second of play after the close ticks the clock";
 }
 
 TEST_F(AdManagerTest, ARewardedShowingRunsTheSuccessActionOnceWhenEarnedAndTheFailureActionWhenNot) {
