@@ -33,10 +33,11 @@ T* Element(engine::Transform& found) {
 
 template <typename T>
 engine::Ref<T> PlayerPanel::Child(const engine::Ref<engine::Transform>& under, const char* path) {
-    engine::Transform* found = under ? under->Find(path) : nullptr;
+    if (!under) return nullptr;  // its parent's absence is already logged
+    engine::Transform* found = under->Find(path);
     T* element = found ? Element<T>(*found) : nullptr;
-    if (!element) engine::Debug::LogError(std::string("PlayerPanel: no element at '") + path + "' under '" +
-                                          (under ? under->path() : std::string("?")) + "'");
+    if (!element)
+        engine::Debug::LogError("PlayerPanel: no element at '" + std::string(path) + "' under '" + under->path() + "'");
     return element;
 }
 
@@ -138,7 +139,8 @@ void PlayerPanel::OnRetryBtnClick() {
 
 void PlayerPanel::OnReviveBtnClick() {
     GameEventSystem::ClearAllEvent();
-    LevelFlow::ShowRewardAd(CallBack<>(this, &PlayerPanel::LoadNextLevel), CallBack<>(this, &PlayerPanel::LoadCurLevel));
+    LevelFlow::ShowRewardAd(CallBack<>(this, &PlayerPanel::LoadNextLevel),
+                            CallBack<>(this, &PlayerPanel::LoadCurLevel));
 }
 
 void PlayerPanel::LoadNextLevel() { LevelFlow::LoadNextLevel(); }

@@ -21,7 +21,8 @@
 #include "platform/ui/Text.h"
 
 class PlayerPanel : public engine::Component {
-    // Fields in declaration order. Found at these child paths when the panel is created (a missing one is logged and skipped).
+    // Fields in declaration order. Found at these child paths when the panel is created (a missing
+    // one is logged and skipped).
     engine::Ref<engine::Button> mStartBtn;            // "bottom/guideBtn"
     engine::Ref<engine::Transform> mLevelTitle;       // "top/levelTitle"
     engine::Ref<engine::Text> mLevelValue;            // "levelValue" under mLevelTitle

@@ -45,16 +45,25 @@ struct RewardActions {
     float speedSeen = -1;
 
     CallBack<> success() {
-        return CallBack<>([this] { ++succeeded, speedSeen = timeScale(); });
+        return CallBack<>([this] {
+            ++succeeded;
+            speedSeen = timeScale();
+        });
     }
     CallBack<> failure() {
-        return CallBack<>([this] { ++failed, speedSeen = timeScale(); });
+        return CallBack<>([this] {
+            ++failed;
+            speedSeen = timeScale();
+        });
     }
 };
 
 class AdManagerTest : public HeadlessTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartFresh(); }
+
+    /// A fresh process in the first level, its manager started (also for each case of a table).
+    void StartFresh() {
         HeadlessTest::SetUp();
         CountingManager::starts = 0;
         LoadBuildList({{"level one", SceneWithManager}, {"level two", SceneWithManager}});
@@ -208,7 +217,7 @@ TEST_F(AdManagerTest, ARewardedShowingRunsTheSuccessActionOnceWhenEarnedAndTheFa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        StartFresh();
         UseAdPolicy(c.policy);
         RequestBoth();
         log.clear();
@@ -284,7 +293,7 @@ TEST_F(AdManagerTest, FailuresRestoreGameSpeedOneAndAreLogged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        StartFresh();
         UseAdPolicy(c.policy);
         RunUntilGameTime(60);
         engine::Time::set_timeScale(0);  // a failed load restores speed 1 whatever set it to 0
