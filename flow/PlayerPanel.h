@@ -23,9 +23,9 @@
 class PlayerPanel : public engine::Component {
     // Fields in declaration order. Found at these child paths when the panel is created (a missing
     // one is logged and skipped).
-    engine::Ref<engine::Button> mStartBtn;            // "bottom/guideBtn"
-    engine::Ref<engine::Transform> mLevelTitle;       // "top/levelTitle"
-    engine::Ref<engine::Text> mLevelValue;            // "levelValue" under mLevelTitle
+    engine::Ref<engine::Button> mStartBtn;             // "bottom/guideBtn"
+    engine::Ref<engine::Transform> mLevelTitle;        // "top/levelTitle"
+    engine::Ref<engine::Text> mLevelValue;             // "levelValue" under mLevelTitle
     engine::Ref<engine::Transform> mSuccessHeadTitle;  // "top/winHeadTitle"
     engine::Ref<engine::Transform> mSuccessConfirm;    // "bottom/winConfirmBtn"
     engine::Ref<engine::Transform> mFailHeadTitle;     // "top/failHeadTile"
