@@ -1,27 +1,13 @@
 // Button: a UI control that runs its click listeners when pressed and released over it.
+//
+// The pointer reaches a button through a Graphic (an Image or Text on the button's object or
+// below it): a button with no graphic cannot be clicked by the pointer.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "platform/core/Component.h"
+#include "platform/ui/UnityEvent.h"
 
 namespace engine {
-
-/// A list of parameterless listeners, called in the order they were added.
-class UnityEvent {
-public:
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    void Invoke() const {
-        auto copy = listeners_;  // a listener may add listeners or destroy the button
-        for (auto& l : copy) l();
-    }
-    size_t listenerCount() const { return listeners_.size(); }
-
-private:
-    std::vector<std::function<void()>> listeners_;
-};
 
 class Button : public Component {
 public:
@@ -30,8 +16,13 @@ public:
 
     /// What a click does: nothing unless the button is interactable, active and enabled.
     void Click() {
-        if (interactable && isActiveAndEnabled()) onClick.Invoke();
+        if (IsInteractable()) onClick.Invoke();
     }
+    /// Interactable, active and enabled: a click now would run the listeners.
+    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+
+    void Awake() override;
+    void OnPointerClick(PointerEventData& event) override;
 };
 
 }  // namespace engine

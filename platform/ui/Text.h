@@ -1,18 +1,25 @@
-// Text: a UI label (UTF-8 string, size and colour).
+// Text: a UI label (UTF-8 string, size, colour and alignment inside its rectangle).
 #pragma once
 
 #include <string>
 
-#include "platform/core/Color.h"
-#include "platform/core/Component.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 
-class Text : public Component {
+/// Where the text sits in its rectangle.
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
 public:
     std::string text;
+    /// Glyph height in UI units.
     int fontSize = 40;
-    Color color = Color::white();
+    TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
 }  // namespace engine

@@ -1,0 +1,53 @@
+// PointerService: turns the primary pointer into pointer callbacks on UI elements and 3D objects.
+//
+// Each frame, after the fixed steps and before any Update (BeforeUpdate):
+//   pointer went down  -> the top-most UI element under it that catches the pointer gets
+//                         OnPointerDown; when there is none, the 3D object whose collider the
+//                         main camera's ray meets first (all layers, up to the far plane) does.
+//   pointer went up    -> the pressed object gets OnPointerUp, and OnPointerClick too when the
+//                         pointer is still over it (a UI release finds the same press target, a
+//                         3D release hits the same object with no UI element in the way).
+// A press that lands on UI never reaches a 3D object. Callbacks go to the active, enabled
+// components of the target object, in component order. A UI press target is the nearest active,
+// enabled Button at or above the element that caught the pointer, else that element.
+#pragma once
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+class PointerService : public EngineSystem {
+public:
+    /// The current engine's pointer service, created on first use. Canvas, Button and Camera
+    /// call this when they wake, so a scene needs no wiring of its own.
+    static PointerService& Ensure();
+
+    void BeforeUpdate() override;
+
+    /// The pointer went down or up at a screen point (pixels, y up).
+    void Press(Vector2 screenPx);
+    void Release(Vector2 screenPx);
+    /// A whole click delivered to one object at once (down, up, click): scripted input.
+    void Click(GameObject& target, Vector2 screenPx);
+
+    /// The object holding the current press, or nullptr.
+    GameObject* pressed() const { return pressed_.get(); }
+
+private:
+    struct Target {
+        GameObject* object = nullptr;
+        bool onUI = false;
+        Vector3 worldPosition;
+    };
+    Target TargetAt(Vector2 screenPx) const;
+
+    Ref<GameObject> pressed_;
+    bool pressedOnUI_ = false;
+    Vector2 pressPosition_;
+};
+
+}  // namespace engine

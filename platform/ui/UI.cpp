@@ -1,0 +1,104 @@
+#include "platform/ui/UI.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerService.h"
+#include "platform/ui/UILayout.h"
+#include "platform/ui/UIRegistry.h"
+
+namespace engine::UI {
+
+namespace {
+
+template <typename Visit>
+void WalkElement(GameObject& object, const UILayout& layout, Canvas& canvas, Visit& visit) {
+    visit(object, layout, canvas);
+    const auto& children = object.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = children[i]->gameObject();
+        if (!child.activeInHierarchy() || child.destroyPending()) continue;
+        WalkElement(child, ChildLayout(layout, child), canvas, visit);
+    }
+}
+
+/// Visits every element of the active, enabled root canvases in draw order.
+template <typename Visit>
+void ForEachElement(Visit&& visit) {
+    for (Canvas* canvas : UIRegistry::Current().canvasesInDrawOrder()) {
+        if (!canvas->isActiveAndEnabled() || canvas->gameObject().destroyPending()) continue;
+        WalkElement(canvas->gameObject(), CanvasLayout(*canvas), *canvas, visit);
+    }
+}
+
+bool CatchesPointer(const GameObject& object) {
+    for (auto& c : object.components())
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
+            return true;
+    return false;
+}
+
+/// The nearest active, enabled Button at or above `hit`, up to its canvas; else `hit`.
+GameObject* PressTargetFor(GameObject& hit, const Canvas& canvas) {
+    for (GameObject* g = &hit;;) {
+        if (const Button* b = g->GetComponent<Button>(); b && b->isActiveAndEnabled()) return g;
+        const Transform* parent = g->transform().parent();
+        if (g == &canvas.gameObject() || !parent) return &hit;
+        g = &parent->gameObject();
+    }
+}
+
+GameObject* FindByPath(std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    GameObject* inactiveMatch = nullptr;
+    for (auto& object : Engine::Current().objects()) {
+        if (object->transform().parent() || object->destroyPending() || object->name != rootName) continue;
+        Transform* found = rest.empty() ? &object->transform() : object->transform().Find(rest);
+        if (!found) continue;
+        if (found->gameObject().activeInHierarchy()) return &found->gameObject();
+        if (!inactiveMatch) inactiveMatch = &found->gameObject();
+    }
+    return inactiveMatch;
+}
+
+}  // namespace
+
+void CollectDrawList(std::vector<DrawItem>& out) {
+    out.clear();
+    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas&) {
+        for (auto& c : object.components())
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled())
+                out.push_back({g, layout.screenRect(), layout.space.scale.y});
+    });
+}
+
+GameObject* PointerTargetAt(Vector2 screenPx) {
+    GameObject* hit = nullptr;
+    Canvas* hitCanvas = nullptr;
+    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas& canvas) {
+        // Later in draw order means on top: the last element that catches the point wins.
+        if (layout.screenRect().Contains(screenPx) && CatchesPointer(object)) {
+            hit = &object;
+            hitCanvas = &canvas;
+        }
+    });
+    return hit ? PressTargetFor(*hit, *hitCanvas) : nullptr;
+}
+
+bool ClickButton(std::string_view path) {
+    GameObject* object = FindByPath(path);
+    if (!object) return false;
+    const Button* button = object->GetComponent<Button>();
+    if (!button || !button->IsInteractable()) return false;
+    UILayout layout;
+    if (!ResolveLayout(*object, layout)) return false;
+    Vector2 centre = layout.screenRect().center();
+    if (PointerTargetAt(centre) != object) return false;
+    PointerService::Ensure().Click(*object, centre);
+    return true;
+}
+
+}  // namespace engine::UI

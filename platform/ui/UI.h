@@ -1,0 +1,43 @@
+// UI: the face of the UI layer for hosts, scripts and bots: what to draw, what is under the
+// pointer, and clicking a button by its object path.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vector3.h"
+#include "platform/ui/Rect.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+
+namespace UI {
+
+/// One graphic to draw, in draw order: later items cover earlier ones.
+struct DrawItem {
+    const Graphic* graphic;
+    /// Pixels, y up from the bottom.
+    Rect screenRect;
+    /// Screen pixels per UI unit here (a Text's glyph height is fontSize * pixelsPerUnit).
+    float pixelsPerUnit;
+};
+
+/// Fills `out` (cleared first) with every active, enabled graphic of every active, enabled root
+/// canvas: canvases by sortingOrder, then the hierarchy depth first, parents before children
+/// and siblings in order.
+void CollectDrawList(std::vector<DrawItem>& out);
+
+/// The object a press at this screen point would go to (see PointerService), or nullptr when no
+/// UI element there catches the pointer.
+GameObject* PointerTargetAt(Vector2 screenPx);
+
+/// Clicks the button at an object path from a root object ("Canvas/page/next") the way a finger
+/// on the centre of its rectangle would: true when the path names a button that is interactable,
+/// active and enabled, and is the top-most target at that point; false, with nothing done, when
+/// not found or not clickable.
+bool ClickButton(std::string_view path);
+
+}  // namespace UI
+}  // namespace engine
