@@ -5,12 +5,21 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace scenes {
 
 namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
 
 /// Turns the box while the pointer is held, once the start button has been pressed.
 class PlaceholderSpinner : public engine::Component {
@@ -20,29 +29,64 @@ public:
 
     void Update() override {
         if (playing && engine::Input::GetMouseButton(0))
-            transform().Rotate(engine::Vector3::up(), degreesPerSecond * engine::Time::deltaTime());
+            transform().Rotate(Vector3::up(), degreesPerSecond * engine::Time::deltaTime());
     }
 };
+
+GameObject* Solid(const char* name, engine::PrimitiveMesh mesh, Color color, Vector3 position, Vector3 scale) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().set_position(position);
+    object->transform().set_localScale(scale);
+    auto* renderer = object->AddComponent<engine::Renderer>();
+    renderer->mesh = mesh;
+    renderer->set_material({name, color});
+    return object;
+}
+
+GameObject* UiElement(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::Create(name, &parent->transform());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return object;
+}
 
 }  // namespace
 
 void BuildPlaceholderScene() {
-    using engine::GameObject;
-    using engine::Vector3;
-
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
-    camera->transform().set_position({0, 2, -5});
-    camera->transform().LookAt(Vector3::zero());
+    camera->transform().set_position({0, 2.5f, -6});
+    camera->transform().LookAt({0, 0.5f, 0});
 
-    GameObject* box = GameObject::Create("Box");
+    Solid("Ground", engine::PrimitiveMesh::Plane, {0.35f, 0.55f, 0.3f}, {0, 0, 0}, {1, 1, 1});
+    GameObject* box = Solid("Box", engine::PrimitiveMesh::Box, {0.9f, 0.3f, 0.45f}, {0, 1, 0}, {1.5f, 1.5f, 1.5f});
     box->transform().set_eulerAngles({0, 30, 0});
     auto* spinner = box->AddComponent<PlaceholderSpinner>();
 
     GameObject* canvas = GameObject::Create("Canvas");
-    GameObject* startPage = GameObject::Create("StartPage", &canvas->transform());
-    GameObject* startButton = GameObject::Create("StartButton", &startPage->transform());
-    startButton->AddComponent<engine::Text>()->text = "START";
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::RectTransform>()->StretchToParent();
+    GameObject* startPage = UiElement("StartPage", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    startPage->AddComponent<engine::Image>()->color = {0, 0, 0, 0.45f};
+    GameObject* title = UiElement("Title", startPage, {0.5f, 0.7f}, {0, 0}, {900, 160});
+    auto* titleText = title->AddComponent<engine::Text>();
+    titleText->text = "SIX TRIALS";
+    titleText->fontSize = 120;
+    titleText->alignment = engine::TextAnchor::MiddleCenter;
+    titleText->raycastTarget = false;
+
+    GameObject* startButton = UiElement("StartButton", startPage, {0.5f, 0.3f}, {0, 0}, {520, 180});
+    startButton->AddComponent<engine::Image>()->color = {0.95f, 0.75f, 0.2f, 1};
+    GameObject* label = UiElement("Label", startButton, {0.5f, 0.5f}, {0, 0}, {520, 180});
+    auto* labelText = label->AddComponent<engine::Text>();
+    labelText->text = "START";
+    labelText->fontSize = 80;
+    labelText->color = Color::black();
+    labelText->alignment = engine::TextAnchor::MiddleCenter;
+    labelText->raycastTarget = false;
+
     engine::Ref<PlaceholderSpinner> spinnerRef = spinner;
     engine::Ref<GameObject> pageRef = startPage;
     startButton->AddComponent<engine::Button>()->onClick.AddListener([spinnerRef, pageRef] {

@@ -1,8 +1,10 @@
 // FrameRenderer: draws one frame of the game into the window — the letterbox, the main camera's
-// view of the scene, its particle effects and the UI canvas on top.
+// view of the scene and the UI canvases on top.
 #pragma once
 
 #include "app/desktop/GameViewport.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/UiRenderer.h"
 
 namespace engine {
 class Engine;
@@ -13,12 +15,16 @@ namespace app {
 class FrameRenderer {
 public:
     /// Needs a current OpenGL 3.3 context. Throws std::runtime_error when its shaders fail.
-    FrameRenderer();
-    ~FrameRenderer();
-    FrameRenderer(const FrameRenderer&) = delete;
-    FrameRenderer& operator=(const FrameRenderer&) = delete;
+    FrameRenderer() = default;
 
     void Draw(engine::Engine& engine, int drawableWidth, int drawableHeight, const GameViewport& view);
+
+    /// For overlays drawn after the frame, in game pixels of the view.
+    Painter2D& painter() { return ui_.painter(); }
+
+private:
+    SceneRenderer scene_;
+    UiRenderer ui_;
 };
 
 }  // namespace app
