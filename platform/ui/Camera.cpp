@@ -1,0 +1,88 @@
+#include "platform/ui/Camera.h"
+
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+#include "platform/ui/PointerService.h"
+#include "platform/ui/UIRegistry.h"
+
+namespace engine {
+
+namespace {
+
+Vector2 ScreenSize() {
+    return {static_cast<float>(std::max(Screen::width(), 1)), static_cast<float>(std::max(Screen::height(), 1))};
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    for (Camera* camera : UIRegistry::Current().cameras())
+        if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+    return nullptr;
+}
+
+float Camera::aspect() {
+    Vector2 size = ScreenSize();
+    return size.x / size.y;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Transform& t = transform();
+    Vector3 view = Quaternion::Inverse(t.rotation()) * (world - t.position());
+    // A point in the camera's own plane has no image; keep the numbers finite.
+    constexpr float kMinDepth = 1e-6f;
+    float depth = std::fabs(view.z) < kMinDepth ? (view.z < 0 ? -kMinDepth : kMinDepth) : view.z;
+    float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    float ndcX = view.x / (depth * tanHalf * aspect());
+    float ndcY = view.y / (depth * tanHalf);
+    Vector2 size = ScreenSize();
+    return {(ndcX + 1) * 0.5f * size.x, (ndcY + 1) * 0.5f * size.y, view.z};
+}
+
+Vector3 Camera::ViewDirection(Vector3 screen) const {
+    Vector2 size = ScreenSize();
+    float ndcX = screen.x / size.x * 2 - 1;
+    float ndcY = screen.y / size.y * 2 - 1;
+    float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    return {ndcX * tanHalf * aspect(), ndcY * tanHalf, 1};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Transform& t = transform();
+    Vector3 direction = t.rotation() * ViewDirection(screen);
+    return Ray{t.position() + direction * nearClipPlane, direction.normalized()};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Transform& t = transform();
+    return t.position() + t.rotation() * (ViewDirection(screen) * screen.z);
+}
+
+glm::mat4 Camera::projectionMatrix(float aspectRatio) const {
+    return glm::perspective(glm::radians(fieldOfView), aspectRatio, nearClipPlane, farClipPlane);
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    const Transform& t = transform();
+    Vector3 p = t.position();
+    Quaternion q = t.rotation();
+    glm::mat4 cameraToWorld = glm::translate(glm::mat4(1), glm::vec3(p.x, p.y, p.z)) *
+                              glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
+    return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraToWorld);
+}
+
+void Camera::Awake() {
+    PointerService::Ensure();
+    UIRegistry::Current().Add(*this);
+}
+
+void Camera::OnDestroy() { UIRegistry::Current().Remove(*this); }
+
+}  // namespace engine
