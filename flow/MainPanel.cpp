@@ -1,0 +1,57 @@
+#include "flow/MainPanel.h"
+
+#include "flow/LevelFlow.h"
+#include "flow/LevelOutcome.h"
+#include "framework/Main.h"
+
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& page, bool shown) {
+    if (page) page->SetActive(shown);
+}
+
+bool Showing(const engine::Ref<engine::GameObject>& page) { return page && page->activeInHierarchy(); }
+
+}  // namespace
+
+void MainPanel::Awake() {
+    AddLevelOutcomeReader(*this, [this] {
+        if (Showing(_win)) return LevelOutcome::Win;
+        if (Showing(_lose)) return LevelOutcome::Lose;
+        return LevelOutcome::None;
+    });
+}
+
+void MainPanel::StartGame() {
+    SetShown(_start, false);
+    if (!_tips || Main::Instance().IsShowTips()) {
+        startGame = true;
+    } else {
+        SetShown(_tips, true);
+        SetShown(_text1, true);
+        SetShown(_text2, false);
+    }
+    LevelFlow::RequestAds();
+}
+
+void MainPanel::TipsShow() {
+    if (!(_text2 && _text2->activeSelf())) {
+        SetShown(_text1, false);
+        SetShown(_text2, true);
+    } else {
+        SetShown(_tips, false);
+        startGame = true;
+    }
+}
+
+void MainPanel::Retry() { LevelFlow::Retry(); }
+
+void MainPanel::Next() { LevelFlow::Next(); }
+
+void MainPanel::Skip() {
+    LevelFlow::ShowRewardAd(CallBack<>(this, &MainPanel::LoadNextLevel), CallBack<>(this, &MainPanel::LoadCurLevel));
+}
+
+void MainPanel::LoadCurLevel() { LevelFlow::LoadCurLevel(); }
+
+void MainPanel::LoadNextLevel() { LevelFlow::LoadNextLevel(); }

@@ -1,0 +1,49 @@
+#include "flow/Timer.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+/// At least two digits with leading zeros, the sign in front: 5 -> "05", -5 -> "-05".
+std::string TwoDigits(int value) { return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value)); }
+
+bool IsShown(const engine::Ref<engine::GameObject>& page) { return page && page->activeSelf(); }
+
+}  // namespace
+
+std::string Timer::TimeText(float seconds) {
+    int whole = static_cast<int>(seconds);
+    return TwoDigits(whole / 60) + ":" + TwoDigits(whole % 60);
+}
+
+void Timer::Start() {
+    WriteTime();
+    engine::GameObject* panelObject = engine::GameObject::FindWithTag("Panel");
+    panel = panelObject ? panelObject->GetComponent<MainPanel>() : nullptr;
+}
+
+void Timer::Update() {
+    if (!panel) return;
+    if (IsShown(panel->_win)) return;
+    if (!panel->startGame || IsShown(panel->_lose)) return;
+    if (cutDownTime <= 0) {
+        isLose = true;
+        if (panel->_lose) panel->_lose->SetActive(true);
+        if (engine::Transform* frame = transform().parent()) frame->gameObject().SetActive(false);
+        return;
+    }
+    intervalTime -= engine::Time::deltaTime();
+    if (intervalTime > 0) return;
+    intervalTime += 1;
+    cutDownTime -= 1;
+    WriteTime();
+}
+
+void Timer::WriteTime() {
+    if (timer) timer->text = TimeText(cutDownTime);
+}
