@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -59,6 +60,7 @@ void BuildPlaceholderScene() {
     camera->tag = "MainCamera";
     camera->transform().set_position({0, 2.5f, -6});
     camera->transform().LookAt({0, 0.5f, 0});
+    camera->AddComponent<engine::Camera>();
 
     Solid("Ground", engine::PrimitiveMesh::Plane, {0.35f, 0.55f, 0.3f}, {0, 0, 0}, {1, 1, 1});
     GameObject* box = Solid("Box", engine::PrimitiveMesh::Box, {0.9f, 0.3f, 0.45f}, {0, 1, 0}, {1.5f, 1.5f, 1.5f});

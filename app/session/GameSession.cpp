@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/session/Json.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
@@ -33,6 +34,11 @@ GameSession::GameSession(SessionOptions options, GameContent content)
     engine.SetInputSource(input_);
     engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight);
     engine::Random::InitState(options_.seed);
+    if (options_.adsPolicy) engine::Ads::MobileAds::SetPolicy(*options_.adsPolicy);
+    if (options_.settings && content_.applySettings) {
+        std::string error = content_.applySettings(*options_.settings);
+        if (!error.empty()) throw SessionError(error);
+    }
 
     if (options_.input) {
         ScriptPlayer::Hooks hooks;
