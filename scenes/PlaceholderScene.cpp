@@ -1,5 +1,9 @@
 #include "scenes/PlaceholderScene.h"
 
+#include <cmath>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -66,6 +70,18 @@ void BuildPlaceholderScene() {
     GameObject* box = Solid("Box", engine::PrimitiveMesh::Box, {0.9f, 0.3f, 0.45f}, {0, 1, 0}, {1.5f, 1.5f, 1.5f});
     box->transform().set_eulerAngles({0, 30, 0});
     auto* spinner = box->AddComponent<PlaceholderSpinner>();
+    auto* sparks = box->AddComponent<engine::ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->startColor = {1, 0.85f, 0.3f, 1};
+    sparks->duration = 1;
+    sparks->loop = false;
+    sparks->emissionRate = 60;
+    sparks->startSpeed = 4;
+    auto* chime = box->AddComponent<engine::AudioSource>();
+    chime->playOnAwake = false;
+    chime->clip = engine::AudioClip::Generate("chime", 0.4f, 22050, [](float t) {
+        return 0.4f * std::sin(2 * 3.14159265f * 660 * t) * (1 - t / 0.4f);
+    });
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -90,10 +106,14 @@ void BuildPlaceholderScene() {
     labelText->raycastTarget = false;
 
     engine::Ref<PlaceholderSpinner> spinnerRef = spinner;
+    engine::Ref<engine::ParticleSystem> sparksRef = sparks;
+    engine::Ref<engine::AudioSource> chimeRef = chime;
     engine::Ref<GameObject> pageRef = startPage;
-    startButton->AddComponent<engine::Button>()->onClick.AddListener([spinnerRef, pageRef] {
+    startButton->AddComponent<engine::Button>()->onClick.AddListener([spinnerRef, sparksRef, chimeRef, pageRef] {
         if (pageRef) pageRef->SetActive(false);
         if (spinnerRef) spinnerRef->playing = true;
+        if (sparksRef) sparksRef->Play();
+        if (chimeRef) chimeRef->Play();
         engine::Debug::Log("placeholder: play started");
     });
 }

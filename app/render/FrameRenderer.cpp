@@ -35,11 +35,15 @@ void FrameRenderer::Draw(engine::Engine& engine, int drawableWidth, int drawable
     // The scene, then the UI over it.
     if (camera) {
         float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-        scene_.Draw(engine, camera->projectionMatrix(aspect) * camera->worldToCameraMatrix(),
-                    ToGlm(camera->transform().position()));
+        scene_.Draw(engine, camera->projectionMatrix(aspect), camera->worldToCameraMatrix(),
+                    ToGlm(camera->transform().position()), view.height);
     }
     ui_.Draw(view.width, view.height);
+}
+
+void FrameRenderer::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
+    ui_.EndFrame();
 }
 
 }  // namespace app
