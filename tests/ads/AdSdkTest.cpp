@@ -10,6 +10,7 @@
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/Time.h"
 #include "support/HeadlessTest.h"
+#include "ads/AdPolicyForTests.h"
 
 namespace Ads = engine::Ads;
 using testing_support::HeadlessTest;
@@ -43,12 +44,6 @@ class AdSdkTest : public HeadlessTest {
 protected:
     Ads::AdService& Service() { return Ads::MobileAds::service(); }
 
-    void SetPolicy(const std::string& text) {
-        std::string error;
-        auto policy = Ads::ParseAdPolicy(text, Ads::AdPolicy{}, error);
-        ASSERT_TRUE(policy) << error;
-        Ads::MobileAds::SetPolicy(*policy);
-    }
 
     template <typename AdType>
     std::shared_ptr<AdType> LoadedAd() {
@@ -82,7 +77,7 @@ TEST_F(AdSdkTest, ALoadCompletesAtTheStartOfTheNextFrameNeverInsideLoadAd) {
 }
 
 TEST_F(AdSdkTest, ALoadWithoutFillReportsTheNetworksMessage) {
-    SetPolicy("nofill");
+    UseAdPolicy("nofill");
     auto ad = LoadedAd<Ads::InterstitialAd>();
     EXPECT_EQ(recorder.events, Events{"failed to load: No fill."});
     EXPECT_FALSE(ad->IsLoaded());
@@ -92,7 +87,7 @@ TEST_F(AdSdkTest, ASecondLoadSupersedesTheFirstWhoseOutcomeIsDiscarded) {
     auto ad = Ads::RewardedAd::Create("ca-app-pub-3940256099942544/5224354917");
     recorder.Watch(*ad);
     ad->LoadAd(Ads::AdRequest{});
-    SetPolicy("nofill");
+    UseAdPolicy("nofill");
     ad->LoadAd(Ads::AdRequest{});
     Step(3);
     EXPECT_EQ(recorder.events, Events{"failed to load: No fill."});
@@ -100,7 +95,7 @@ TEST_F(AdSdkTest, ASecondLoadSupersedesTheFirstWhoseOutcomeIsDiscarded) {
 }
 
 TEST_F(AdSdkTest, AnInterstitialStaysOnScreenForItsDurationInRealFrameTimeWhileGameTimeIsFrozen) {
-    SetPolicy("duration=2");
+    UseAdPolicy("duration=2");
     auto ad = LoadedAd<Ads::InterstitialAd>();
     engine::Time::set_timeScale(0);
     ad->Show();
@@ -120,7 +115,7 @@ TEST_F(AdSdkTest, AnInterstitialStaysOnScreenForItsDurationInRealFrameTimeWhileG
 }
 
 TEST_F(AdSdkTest, ARewardedShowingGrantsTheRewardAtItsTimeThenCloses) {
-    SetPolicy("reward_at=1,duration=3");
+    UseAdPolicy("reward_at=1,duration=3");
     auto ad = LoadedAd<Ads::RewardedAd>();
     ad->Show();
     Simulate(0.5);
@@ -143,7 +138,7 @@ TEST_F(AdSdkTest, TheDefaultRewardComesAtTheEndJustBeforeTheClose) {
 }
 
 TEST_F(AdSdkTest, ThePlayerClosingBeforeTheRewardTimeGetsNoReward) {
-    SetPolicy("reward_at=4,duration=5");
+    UseAdPolicy("reward_at=4,duration=5");
     Service().set_autoClose(false);
     auto ad = LoadedAd<Ads::RewardedAd>();
     ad->Show();
@@ -178,7 +173,7 @@ TEST_F(AdSdkTest, ShowFailsWithAMessageWhenNothingCanBeShown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
-        SetPolicy(c.policy);
+        UseAdPolicy(c.policy);
         std::shared_ptr<Ads::InterstitialAd> other;
         if (c.anotherOnScreen) {
             other = Ads::InterstitialAd::Create("ca-app-pub-3940256099942544/1033173712");
@@ -200,7 +195,7 @@ TEST_F(AdSdkTest, ShowFailsWithAMessageWhenNothingCanBeShown) {
 }
 
 TEST_F(AdSdkTest, AnAdDroppedWhileOnScreenStaysThereAndStillReportsItsClose) {
-    SetPolicy("duration=1");
+    UseAdPolicy("duration=1");
     auto closed = std::make_shared<int>(0);
     {
         auto ad = LoadedAd<Ads::RewardedAd>();
