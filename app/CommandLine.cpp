@@ -53,9 +53,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         {"--trace", [&](auto, auto v) { cl.session.tracePath = v; }},
         {"--ads",
          [&](auto o, auto v) {
+             // Checked now so that a typo stops the run before a window opens; applied by the session.
              std::string error;
-             cl.session.adsPolicy = engine::Ads::ParseAdPolicy(v, engine::Ads::AdPolicy{}, error);
-             if (!cl.session.adsPolicy) throw UsageError(std::string(o) + ": " + error);
+             if (!engine::Ads::ParseAdPolicy(v, engine::Ads::AdPolicy{}, error))
+                 throw UsageError(std::string(o) + ": " + error);
+             cl.session.adsPolicy = v;
          }},
         {"--settings", [&](auto, auto v) { cl.settingsPath = v; }},
         {"--screenshot", [&](auto, auto v) { cl.screenshotPath = v; }},

@@ -1,7 +1,9 @@
 #include "app/session/GameContent.h"
 
+#include "ads/AdSettings.h"
 #include "autoplay/BotRegistry.h"
 #include "flow/LevelOutcome.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
 
@@ -18,9 +20,23 @@ std::string_view LevelResultName(LevelResult result) {
 
 namespace {
 
-/// The game reads no settings yet; each key of a settings file is reported as unknown.
-std::string ApplyGameSettings(const engine::SettingsFile& settings) {
-    for (const auto& entry : settings.entries()) return settings.ErrorAt(entry, "unknown setting '" + entry.key + "'");
+/// The ad settings (unit ids and the simulated network's policy) from the file, then the policy
+/// items of the command line over them.
+std::string ConfigureAds(const engine::SettingsFile* file, std::string_view adsPolicy) {
+    std::string error;
+    AdSettings settings;
+    if (file) {
+        auto fromFile = AdSettings::FromFile(*file, error);
+        if (!fromFile) return error;
+        settings = std::move(*fromFile);
+    }
+    if (!adsPolicy.empty()) {
+        auto policy = engine::Ads::ParseAdPolicy(adsPolicy, settings.policy, error);
+        if (!policy) return "--ads: " + error;
+        settings.policy = *policy;
+    }
+    engine::Ads::MobileAds::SetPolicy(settings.policy);
+    AdSettings::Install(std::move(settings));
     return {};
 }
 
@@ -39,7 +55,7 @@ GameContent GameContent::Game() {
         }
         return LevelResult::None;
     };
-    content.applySettings = ApplyGameSettings;
+    content.configure = ConfigureAds;
     content.clickButton = engine::UI::ClickButton;
     return content;
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/session/Json.h"
-#include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
@@ -34,9 +33,8 @@ GameSession::GameSession(SessionOptions options, GameContent content)
     engine.SetInputSource(input_);
     engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight);
     engine::Random::InitState(options_.seed);
-    if (options_.adsPolicy) engine::Ads::MobileAds::SetPolicy(*options_.adsPolicy);
-    if (options_.settings && content_.applySettings) {
-        std::string error = content_.applySettings(*options_.settings);
+    if (content_.configure) {
+        std::string error = content_.configure(options_.settings ? &*options_.settings : nullptr, options_.adsPolicy);
         if (!error.empty()) throw SessionError(error);
     }
 

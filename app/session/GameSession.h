@@ -13,7 +13,6 @@
 #include "app/session/InputScript.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/session/Trace.h"
-#include "platform/ads/AdPolicy.h"
 #include "platform/core/Input.h"
 #include "platform/core/SettingsFile.h"
 
@@ -25,8 +24,8 @@ struct SessionOptions {
     bool autoplay = false;
     std::optional<InputScript> input;
     std::string tracePath;     // empty: no trace
-    std::optional<engine::Ads::AdPolicy> adsPolicy;  // empty: the SDK's default policy
-    std::optional<engine::SettingsFile> settings;     // empty: the built-in settings
+    std::string adsPolicy;                         // --ads: items over the settings' policy; empty: none
+    std::optional<engine::SettingsFile> settings;  // --settings; empty: the built-in settings
     bool untilResult = false;
     double secondsLimit = 0;  // run time (the sum of frame times) after which the run ends; 0: never
     int screenWidth = 1080;   // the game view in pixels (engine::Screen)
