@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 
+#include "platform/ads/AdPolicy.h"
+
 namespace app {
 
 namespace {
@@ -49,8 +51,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
          }},
         {"--input", [&](auto, auto v) { cl.inputPath = v; }},
         {"--trace", [&](auto, auto v) { cl.session.tracePath = v; }},
-        {"--ads", [&](auto, auto v) { cl.session.adsPolicy = v; }},
-        {"--settings", [&](auto, auto v) { cl.session.settingsPath = v; }},
+        {"--ads",
+         [&](auto o, auto v) {
+             // Checked now so that a typo stops the run before a window opens; applied by the session.
+             std::string error;
+             if (!engine::Ads::ParseAdPolicy(v, engine::Ads::AdPolicy{}, error))
+                 throw UsageError(std::string(o) + ": " + error);
+             cl.session.adsPolicy = v;
+         }},
+        {"--settings", [&](auto, auto v) { cl.settingsPath = v; }},
         {"--screenshot", [&](auto, auto v) { cl.screenshotPath = v; }},
         {"--at",
          [&](auto o, auto v) {
@@ -110,7 +119,9 @@ Plays Six Trials in a window, or runs it headless with --headless.
   --autoplay         let the level's bot play
   --input FILE       play the input script FILE (see the README, "Headless runner")
   --trace FILE       write the run's events to FILE as JSON lines
-  --ads POLICY       how the simulated ad network behaves
+  --ads POLICY       how the simulated ad network behaves: comma-separated items
+                     fill|nofill, failshow|nofailshow, reward|noreward, duration=SEC,
+                     reward_at=SEC, latency=SEC (e.g. "nofill", "reward_at=2,duration=30")
   --settings FILE    read the game's settings (ad unit ids) from FILE
   --headless         no window: 1/60 s frames as fast as the machine allows
   --screenshot FILE  save a PNG of the window to FILE and exit...

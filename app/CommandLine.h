@@ -11,10 +11,12 @@
 namespace app {
 
 struct CommandLine {
-    /// The run itself; `session.input` stays empty here, the script is read from `inputPath`.
+    /// The run itself; `session.input` and `session.settings` stay empty here: the files are read
+    /// from `inputPath` and `settingsPath` by the caller.
     SessionOptions session;
     bool seedGiven = false;
     std::string inputPath;
+    std::string settingsPath;
     bool headless = false;
     std::string screenshotPath;
     double screenshotAtSec = 0;  // game time

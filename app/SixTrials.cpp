@@ -18,6 +18,11 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
             return 0;
         }
         if (!commandLine.inputPath.empty()) commandLine.session.input = LoadInputScript(commandLine.inputPath);
+        if (!commandLine.settingsPath.empty()) {
+            std::string error;
+            commandLine.session.settings = engine::SettingsFile::Load(commandLine.settingsPath, error);
+            if (!commandLine.session.settings) throw UsageError(error);
+        }
     } catch (const UsageError& error) {
         err << "sixtrials: " << error.what() << "\n(sixtrials --help lists the options)\n";
         return kBadUsage;

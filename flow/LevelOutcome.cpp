@@ -14,24 +14,24 @@ struct Reader {
     std::function<LevelOutcome()> read;
 };
 
-// Process-lived list; readers of destroyed screens drop out when next asked, engine::ResetProcess empties it.
-std::vector<Reader>& Readers() {
+/// The readers of screens that still live; those of destroyed screens are dropped here.
+std::vector<Reader>& LiveReaders() {
+    // Process-lived; engine::ResetProcess empties it.
     static std::vector<Reader> readers;
     static bool resetHooked = false;
-    if (!std::exchange(resetHooked, true)) engine::AddProcessResetHook([] { Readers().clear(); });
+    if (!std::exchange(resetHooked, true)) engine::AddProcessResetHook([] { readers.clear(); });
+    std::erase_if(readers, [](const Reader& r) { return !r.screenLife->alive; });
     return readers;
 }
 
 }  // namespace
 
 LevelOutcome CurrentLevelOutcome() {
-    std::vector<Reader>& readers = Readers();
-    std::erase_if(readers, [](const Reader& r) { return !r.screenLife->alive; });
-    for (const Reader& r : readers)
+    for (const Reader& r : LiveReaders())
         if (LevelOutcome outcome = r.read(); outcome != LevelOutcome::None) return outcome;
     return LevelOutcome::None;
 }
 
 void AddLevelOutcomeReader(const engine::Object& screen, std::function<LevelOutcome()> read) {
-    Readers().push_back(Reader{screen.liveness(), std::move(read)});
+    LiveReaders().push_back(Reader{screen.liveness(), std::move(read)});
 }

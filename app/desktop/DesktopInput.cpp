@@ -96,13 +96,26 @@ void DesktopInput::Handle(const SDL_Event& event) {
     }
 }
 
+void DesktopInput::set_overlayActive(bool active) {
+    if (active && !overlayActive_) {
+        input_.state.pointerHeld = false;
+        primaryFinger_.reset();
+    }
+    overlayActive_ = active;
+}
+
 void DesktopInput::PointerDown(float drawableX, float drawableY) {
+    if (overlayActive_) return;
     input_.state.pointerPosition = view_.ToGamePixels(drawableX, drawableY);
     input_.state.pointerHeld = true;
     pressedThisFrame_ = true;
 }
 
 void DesktopInput::PointerUp(float drawableX, float drawableY) {
+    if (overlayActive_) {
+        overlayClick_ = view_.ToGamePixels(drawableX, drawableY);
+        return;
+    }
     engine::InputState& state = input_.state;
     state.pointerPosition = view_.ToGamePixels(drawableX, drawableY);
     // Pressed and let go before the engine saw it held: still a tap.
@@ -111,6 +124,7 @@ void DesktopInput::PointerUp(float drawableX, float drawableY) {
 }
 
 void DesktopInput::PointerMove(float drawableX, float drawableY) {
+    if (overlayActive_) return;
     input_.state.pointerPosition = view_.ToGamePixels(drawableX, drawableY);
 }
 

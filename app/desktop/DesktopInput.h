@@ -5,8 +5,9 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
-#include "app/desktop/GameViewport.h"
+#include "app/render/GameViewport.h"
 #include "platform/core/Input.h"
 
 namespace app {
@@ -22,6 +23,11 @@ public:
     /// Takes one window event. Edges only: a script or a bot writing the same input keeps what it set
     /// until the devices change.
     void Handle(const SDL_Event& event);
+    /// While an overlay covers the game, the pointer works the overlay: the game sees it let go, and
+    /// each release is kept for TakeOverlayClick.
+    void set_overlayActive(bool active);
+    /// Where the pointer was released over the overlay since the last call (game pixels).
+    std::optional<engine::Vector2> TakeOverlayClick() { return std::exchange(overlayClick_, std::nullopt); }
     /// Esc or the window's close button.
     bool quitRequested() const { return quit_; }
     /// Lets go of the pointer and every key (focus lost, or an overlay takes the input).
@@ -40,6 +46,8 @@ private:
     float drawablePerWindowX_ = 1, drawablePerWindowY_ = 1;
     std::optional<SDL_FingerID> primaryFinger_;
     bool pressedThisFrame_ = false;
+    bool overlayActive_ = false;
+    std::optional<engine::Vector2> overlayClick_;
     bool quit_ = false;
 };
 

@@ -4,26 +4,14 @@
 
 #include "app/render/GlmConvert.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Camera.h"
 
 namespace app {
 
 namespace {
 
-/// What the main camera sees from where.
-struct CameraView {
-    glm::vec3 position{0, 1, -10};
-    glm::quat rotation{1, 0, 0, 0};
-    float fieldOfViewDeg = 60, nearClip = 0.3f, farClip = 1000;
-    engine::Color background{0.19f, 0.3f, 0.47f, 1};
-};
-
-bool FindMainCamera(CameraView& view) {
-    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
-    if (!camera) return false;
-    view.position = ToGlm(camera->transform().position());
-    view.rotation = ToGlm(camera->transform().rotation());
-    return true;
-}
+/// The clear colour when no camera looks at the scene.
+constexpr engine::Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1};
 
 }  // namespace
 
@@ -35,24 +23,27 @@ void FrameRenderer::Draw(engine::Engine& engine, int drawableWidth, int drawable
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // The game view (OpenGL counts rows from the bottom), cleared to the camera's background.
-    CameraView camera;
-    bool hasCamera = FindMainCamera(camera);
+    const engine::Camera* camera = engine::Camera::main();
+    engine::Color background = camera ? camera->backgroundColor : kNoCameraBackground;
     int viewBottom = drawableHeight - view.y - view.height;
     glViewport(view.x, viewBottom, view.width, view.height);
     glScissor(view.x, viewBottom, view.width, view.height);
     glEnable(GL_SCISSOR_TEST);
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // The scene, then the UI over it.
-    if (hasCamera) {
+    if (camera) {
         float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-        scene_.Draw(engine, ViewProjection(camera.position, camera.rotation, camera.fieldOfViewDeg, aspect,
-                                           camera.nearClip, camera.farClip),
-                    camera.position);
+        scene_.Draw(engine, camera->projectionMatrix(aspect), camera->worldToCameraMatrix(),
+                    ToGlm(camera->transform().position()), view.height);
     }
     ui_.Draw(view.width, view.height);
+}
+
+void FrameRenderer::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
+    ui_.EndFrame();
 }
 
 }  // namespace app

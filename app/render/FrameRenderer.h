@@ -1,8 +1,8 @@
 // FrameRenderer: draws one frame of the game into the window — the letterbox, the main camera's
-// view of the scene and the UI canvases on top.
+// view of the scene with its effects, and the UI canvases on top.
 #pragma once
 
-#include "app/desktop/GameViewport.h"
+#include "app/render/GameViewport.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiRenderer.h"
 
@@ -19,8 +19,10 @@ public:
 
     void Draw(engine::Engine& engine, int drawableWidth, int drawableHeight, const GameViewport& view);
 
-    /// For overlays drawn after the frame, in game pixels of the view.
-    Painter2D& painter() { return ui_.painter(); }
+    /// For overlays drawn over the frame, in game pixels of the view.
+    UiRenderer& ui() { return ui_; }
+    /// After the overlays.
+    void EndFrame();
 
 private:
     SceneRenderer scene_;

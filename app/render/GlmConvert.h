@@ -1,7 +1,7 @@
-// GlmConvert: engine math types as glm ones, and the matrices the renderer builds from them.
+// GlmConvert: engine math types as glm ones, and an object's model matrix.
 //
-// The engine's world has x right, y up and z forward; OpenGL's eye space looks down -z. The view
-// matrix mirrors z, so the same numbers serve both and no geometry needs converting.
+// The engine's world has x right, y up and z forward; the camera's view matrix mirrors z for
+// OpenGL, so world-space numbers need no converting.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -22,9 +22,5 @@ inline glm::vec4 ToGlm(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
 
 /// Object to world: the transform's world position, rotation and (lossy) scale.
 glm::mat4 ModelMatrix(const engine::Transform& transform);
-
-/// World to clip space for a camera at `position` turned by `rotation`.
-glm::mat4 ViewProjection(glm::vec3 position, glm::quat rotation, float fieldOfViewDeg, float aspect, float nearClip,
-                         float farClip);
 
 }  // namespace app

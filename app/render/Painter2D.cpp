@@ -24,7 +24,6 @@ out vec4 fragColor;
 void main() {
     float alpha = 1.0;
     if (uMode == 1) alpha = texture(uTexture, vUv).a;
-    if (uMode == 2) alpha = 1.0 - smoothstep(0.6, 1.0, length(vUv * 2.0 - 1.0));
     fragColor = vec4(uColor.rgb, uColor.a * alpha);
 }
 )";
@@ -67,11 +66,6 @@ void Painter2D::Texture(const engine::Rect& rect, GLuint texture, engine::Color 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     Quad(rect, tint, Mode::Textured);
-}
-
-void Painter2D::Disc(engine::Vector2 center, float diameterPx, engine::Color color) {
-    float r = diameterPx * 0.5f;
-    Quad({center.x - r, center.y - r, diameterPx, diameterPx}, color, Mode::Disc);
 }
 
 void Painter2D::Quad(const engine::Rect& rect, engine::Color color, Mode mode) {

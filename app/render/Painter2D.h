@@ -22,11 +22,9 @@ public:
     void Fill(const engine::Rect& rect, engine::Color color);
     /// `texture`'s alpha times `tint`; its first row goes at the top of `rect`.
     void Texture(const engine::Rect& rect, GLuint texture, engine::Color tint);
-    /// A disc of `diameterPx` centred at `center`, soft at its edge (particles).
-    void Disc(engine::Vector2 center, float diameterPx, engine::Color color);
 
 private:
-    enum class Mode { Flat = 0, Textured = 1, Disc = 2 };
+    enum class Mode { Flat = 0, Textured = 1 };
     void Quad(const engine::Rect& rect, engine::Color color, Mode mode);
 
     Shader shader_;

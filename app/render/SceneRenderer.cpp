@@ -63,15 +63,22 @@ const MeshBuffer& SceneRenderer::MeshFor(const engine::Renderer& renderer) const
     return *meshes_[index < meshes_.size() ? index : 0];
 }
 
-void SceneRenderer::Draw(const engine::Engine& engine, const glm::mat4& viewProjection, glm::vec3 cameraPosition) {
+void SceneRenderer::Draw(const engine::Engine& engine, const glm::mat4& projection, const glm::mat4& view,
+                         glm::vec3 cameraPosition, int viewportHeightPx) {
     opaque_.clear();
     transparent_.clear();
+    effects_.clear();
     for (const auto& object : engine.objects()) {
         if (!object->activeInHierarchy() || object->destroyPending()) continue;
-        for (const auto& component : object->components())
-            if (auto* renderer = dynamic_cast<const engine::Renderer*>(component.get()); renderer && renderer->enabled())
+        for (const auto& component : object->components()) {
+            if (!component->enabled()) continue;
+            if (auto* renderer = dynamic_cast<const engine::Renderer*>(component.get()))
                 (renderer->material().color.a < 1 ? transparent_ : opaque_).push_back(renderer);
+            else if (auto* effect = dynamic_cast<const engine::ParticleSystem*>(component.get()); effect && effect->isAlive())
+                effects_.push_back(effect);
+        }
     }
+    glm::mat4 viewProjection = projection * view;
 
     shader_.Use();
     glUniformMatrix4fv(shader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -100,6 +107,8 @@ void SceneRenderer::Draw(const engine::Engine& engine, const glm::mat4& viewProj
     drawAll(transparent_);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+
+    particles_.Draw(effects_, viewProjection, projection[1][1], viewportHeightPx);
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // SceneRenderer: draws every enabled Renderer of the scene as its primitive mesh, in its
-// material's colour, lit by one directional light from above.
+// material's colour, lit by one directional light from above; then the particle effects.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "app/render/MeshBuffer.h"
+#include "app/render/ParticleRenderer.h"
 #include "app/render/Shader.h"
 
 namespace engine {
@@ -21,15 +22,19 @@ class SceneRenderer {
 public:
     SceneRenderer();
 
-    /// Draws into the current viewport, whose depth buffer is clear.
-    void Draw(const engine::Engine& engine, const glm::mat4& viewProjection, glm::vec3 cameraPosition);
+    /// Draws into the current viewport (`viewportHeightPx` high), whose depth buffer is clear.
+    void Draw(const engine::Engine& engine, const glm::mat4& projection, const glm::mat4& view,
+              glm::vec3 cameraPosition, int viewportHeightPx);
 
 private:
     const MeshBuffer& MeshFor(const engine::Renderer& renderer) const;
 
     Shader shader_;
     std::vector<std::unique_ptr<MeshBuffer>> meshes_;  // by engine::PrimitiveMesh
-    std::vector<const engine::Renderer*> opaque_, transparent_;  // reused each frame
+    ParticleRenderer particles_;
+    // Reused each frame.
+    std::vector<const engine::Renderer*> opaque_, transparent_;
+    std::vector<const engine::ParticleSystem*> effects_;
 };
 
 }  // namespace app

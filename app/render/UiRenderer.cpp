@@ -43,26 +43,27 @@ void UiRenderer::Draw(int viewWidthPx, int viewHeightPx) {
     painter_.Begin(viewWidthPx, viewHeightPx);
     for (const engine::UI::DrawItem& item : items_) {
         if (auto* text = dynamic_cast<const engine::Text*>(item.graphic))
-            DrawText(*text, item);
+            DrawLabel(text->text, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * item.pixelsPerUnit)),
+                      item.screenRect, text->color, text->alignment);
         else if (dynamic_cast<const engine::Image*>(item.graphic))
             painter_.Fill(item.screenRect, item.graphic->color);
     }
-    texts_.EndFrame();
 }
 
-void UiRenderer::DrawText(const engine::Text& text, const engine::UI::DrawItem& item) {
-    const engine::Rect& box = item.screenRect;
-    TextCache::Align align = HorizontalAlign(text.alignment);
-    int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * item.pixelsPerUnit));
-    const TextImage* image = texts_.Get(text.text, pixelSize, static_cast<int>(std::lround(box.width)), align);
+void UiRenderer::EndFrame() { texts_.EndFrame(); }
+
+void UiRenderer::DrawLabel(std::string_view text, int pixelSize, const engine::Rect& box, engine::Color color,
+                           engine::TextAnchor alignment) {
+    TextCache::Align align = HorizontalAlign(alignment);
+    const TextImage* image = texts_.Get(text, pixelSize, static_cast<int>(std::lround(box.width)), align);
     if (!image) return;
     auto width = static_cast<float>(image->width), height = static_cast<float>(image->height);
     float x = align == TextCache::Align::Left     ? box.xMin()
               : align == TextCache::Align::Center ? box.center().x - width * 0.5f
                                                   : box.xMax() - width;
-    float top = box.yMax() - (box.height - height) * VerticalFraction(text.alignment);
+    float top = box.yMax() - (box.height - height) * VerticalFraction(alignment);
     // Whole pixels keep the glyphs sharp.
-    painter_.Texture({std::round(x), std::round(top - height), width, height}, image->texture, text.color);
+    painter_.Texture({std::round(x), std::round(top - height), width, height}, image->texture, color);
 }
 
 }  // namespace app

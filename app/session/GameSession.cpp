@@ -33,6 +33,10 @@ GameSession::GameSession(SessionOptions options, GameContent content)
     engine.SetInputSource(input_);
     engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight);
     engine::Random::InitState(options_.seed);
+    if (content_.configure) {
+        std::string error = content_.configure(options_.settings ? &*options_.settings : nullptr, options_.adsPolicy);
+        if (!error.empty()) throw SessionError(error);
+    }
 
     if (options_.input) {
         ScriptPlayer::Hooks hooks;

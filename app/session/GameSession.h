@@ -14,6 +14,7 @@
 #include "app/session/ScriptPlayer.h"
 #include "app/session/Trace.h"
 #include "platform/core/Input.h"
+#include "platform/core/SettingsFile.h"
 
 namespace app {
 
@@ -23,8 +24,8 @@ struct SessionOptions {
     bool autoplay = false;
     std::optional<InputScript> input;
     std::string tracePath;     // empty: no trace
-    std::string adsPolicy;     // empty: the default policy
-    std::string settingsPath;  // empty: the built-in settings
+    std::string adsPolicy;                         // --ads: items over the settings' policy; empty: none
+    std::optional<engine::SettingsFile> settings;  // --settings; empty: the built-in settings
     bool untilResult = false;
     double secondsLimit = 0;  // run time (the sum of frame times) after which the run ends; 0: never
     int screenWidth = 1080;   // the game view in pixels (engine::Screen)
@@ -32,7 +33,7 @@ struct SessionOptions {
 };
 
 /// A session that cannot start as asked (a level not in the build list, a trace that cannot be
-/// written); the message says why.
+/// written, a setting the game rejects); the message says why.
 class SessionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

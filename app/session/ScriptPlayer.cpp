@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Time.h"
+
 namespace app {
 
 namespace {
@@ -24,7 +26,11 @@ void ScriptPlayer::ApplyDue(double nowSec) {
 void ScriptPlayer::Apply(const InputEvent& event, double nowSec) {
     using Verb = InputEvent::Verb;
     engine::InputState& state = input_.state;
-    if (event.hasPosition) state.pointerPosition = event.position;
+    if (event.hasPosition) {
+        // Scripts are written for the headless screen; a window of another size scales them.
+        state.pointerPosition = {event.position.x * static_cast<float>(engine::Screen::width()) / kScriptScreenWidth,
+                                 event.position.y * static_cast<float>(engine::Screen::height()) / kScriptScreenHeight};
+    }
     switch (event.verb) {
         case Verb::Down: state.pointerHeld = true; break;
         case Verb::Up: state.pointerHeld = false; break;
@@ -71,8 +77,7 @@ void ScriptPlayer::ScheduleStartScript(const InputEvent& startEvent, double nowS
     for (InputEvent& event : due) {
         auto at = std::lower_bound(events.begin() + static_cast<long>(minIndex), events.end(), event.timeSec,
                                    [](const InputEvent& e, double t) { return e.timeSec < t; });
-        // Insert first: it may move the vector, and begin() must be read after that.
-        auto inserted = events.insert(at, std::move(event));
+        auto inserted = events.insert(at, std::move(event));  // may move the whole list: measure after
         minIndex = static_cast<size_t>(inserted - events.begin()) + 1;
     }
 }

@@ -18,6 +18,16 @@ public:
     int heard = 0;
 };
 
+/// A component that keeps the two actions it is handed, as the ad manager does.
+class Desk : public engine::Component {
+public:
+    void ShowRewardAd(CallBack<> rSuccessAction, CallBack<> rFailAction) {
+        onRewarded = rSuccessAction;
+        onNotRewarded = rFailAction;
+    }
+    CallBack<> onRewarded, onNotRewarded;
+};
+
 class EventCenterTest : public HeadlessTest {
 protected:
     std::vector<std::string> calls;
@@ -81,13 +91,12 @@ TEST_F(EventCenterTest, BroadcastingWithTheWrongArgumentsRaisesTheBroadcastError
 }
 
 TEST_F(EventCenterTest, BroadcastingTwoActionsHandsThemToTheListenerInOrder) {
-    EventCenter::AddListener<CallBack<>, CallBack<>>(GameEventType::ShowRewardAd,
-                                                     [](CallBack<> onRewarded, CallBack<> onNotRewarded) {
-                                                         onNotRewarded();
-                                                         onRewarded();
-                                                     });
+    Desk* desk = engine::GameObject::Create("desk")->AddComponent<Desk>();
+    EventCenter::AddListener<CallBack<>, CallBack<>>(GameEventType::ShowRewardAd, {desk, &Desk::ShowRewardAd});
     EventCenter::Broadcast<CallBack<>, CallBack<>>(GameEventType::ShowRewardAd, Record("rewarded"),
                                                    Record("not rewarded"));
+    desk->onNotRewarded();
+    desk->onRewarded();
     EXPECT_EQ(calls, (std::vector<std::string>{"not rewarded", "rewarded"}));
 }
 

@@ -1,4 +1,4 @@
-#include "app/desktop/GameViewport.h"
+#include "app/render/GameViewport.h"
 
 #include <algorithm>
 

@@ -1,0 +1,166 @@
+// Settings files, the advertisement settings read from them, and the --ads policy string.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ads/AdSettings.h"
+#include "platform/ads/AdPolicy.h"
+#include "platform/core/ProcessReset.h"
+#include "platform/core/SettingsFile.h"
+
+namespace Ads = engine::Ads;
+
+namespace {
+
+std::optional<AdSettings> Parse(const std::string& text, std::string& error) {
+    auto file = engine::SettingsFile::Parse(text, "settings.ini", error);
+    if (!file) return std::nullopt;
+    return AdSettings::FromFile(*file, error);
+}
+
+TEST(AdSettingsTest, WithoutAFileTheVendorsTestUnitsAndTheDefaultPolicyApply) {
+    engine::ResetProcess();
+    const AdSettings& settings = AdSettings::Current();
+    EXPECT_EQ(settings.interstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
+    EXPECT_EQ(settings.rewardedUnitId, "ca-app-pub-3940256099942544/5224354917");
+    EXPECT_EQ(Ads::FormatAdPolicy(settings.policy), "fill,nofailshow,reward,duration=5,latency=0");
+}
+
+TEST(AdSettingsTest, AFileSetsEveryKeyWithCommentsBlankLinesAndSpacesAllowed) {
+    const std::string text =
+        "\xEF\xBB\xBF# Ads for the store build\r\n"
+        "ads.interstitial_unit_id = ca-app-pub-1234567890123456/1111111111\r\n"
+        "\r\n"
+        "  ads.rewarded_unit_id=ca-app-pub-1234567890123456/2222222222  \n"
+        "\t# the simulated network\n"
+        "ads.fill = false\n"
+        "ads.fail_to_show = true\n"
+        "ads.reward = false\n"
+        "ads.reward_at_sec = 2.5\n"
+        "ads.duration_sec = 30\n"
+        "ads.latency_sec = 0.25";
+    std::string error;
+    auto settings = Parse(text, error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->interstitialUnitId, "ca-app-pub-1234567890123456/1111111111");
+    EXPECT_EQ(settings->rewardedUnitId, "ca-app-pub-1234567890123456/2222222222");
+    EXPECT_EQ(Ads::FormatAdPolicy(settings->policy), "nofill,failshow,noreward,reward_at=2.5,duration=30,latency=0.25");
+}
+
+TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"ads.fill true", "settings.ini:1: expected key = value"},
+        {"# fine\n\n= true", "settings.ini:3: expected key = value"},
+        {"ads fill = true", "settings.ini:1: a key is made of letters, digits, '.', '_' and '-', got 'ads fill'"},
+        {"ads.fill = true\nads.fill = false", "settings.ini:2: ads.fill is already set on line 1"},
+        {"ads.fill = yes", "settings.ini:1: ads.fill: expected true or false, got 'yes'"},
+        {"ads.reward =", "settings.ini:1: ads.reward: expected true or false, got ''"},
+        {"ads.duration_sec = -1", "settings.ini:1: ads.duration_sec: expected a number of seconds, 0 or more, got '-1'"},
+        {"ads.latency_sec = 1s", "settings.ini:1: ads.latency_sec: expected a number of seconds, 0 or more, got '1s'"},
+        {"ads.reward_at_sec = inf",
+         "settings.ini:1: ads.reward_at_sec: expected a number of seconds, 0 or more, got 'inf'"},
+        {"ads.rewarded_unit_id = test",
+         "settings.ini:1: ads.rewarded_unit_id: expected an ad unit id of the form ca-app-pub-<digits>/<digits>, "
+         "got 'test'"},
+        {"ads.interstitial_unit_id = ca-app-pub-3940256099942544/1033173712 # test unit",
+         "settings.ini:1: ads.interstitial_unit_id: expected an ad unit id of the form ca-app-pub-<digits>/<digits>, "
+         "got 'ca-app-pub-3940256099942544/1033173712 # test unit'"},
+        {"ads.fill = true\r\nads.filll = true",
+         "settings.ini:2: unknown key 'ads.filll' (known keys: ads.interstitial_unit_id, ads.rewarded_unit_id, "
+         "ads.fill, ads.fail_to_show, ads.reward, ads.reward_at_sec, ads.duration_sec, ads.latency_sec)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(Parse(c.text, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(AdSettingsTest, LoadReadsTheFileAndNamesAnUnreadableOne) {
+    std::string error;
+    EXPECT_FALSE(AdSettings::Load("no-such-settings.ini", error));
+    EXPECT_EQ(error, "no-such-settings.ini: cannot read the file: No such file or directory");
+
+    const std::string path = ::testing::TempDir() + "ad_settings_test.ini";
+    std::ofstream(path) << "ads.fill = false\nads.duration_sec = x\n";
+    EXPECT_FALSE(AdSettings::Load(path, error));
+    EXPECT_EQ(error, path + ":2: ads.duration_sec: expected a number of seconds, 0 or more, got 'x'");
+
+    std::ofstream(path) << "ads.fill = false\n";
+    auto settings = AdSettings::Load(path, error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_FALSE(settings->policy.fill);
+    std::remove(path.c_str());
+}
+
+TEST(AdSettingsTest, InstalledSettingsLastUntilTheProcessIsReset) {
+    AdSettings settings;
+    settings.rewardedUnitId = "ca-app-pub-1/2";
+    AdSettings::Install(settings);
+    EXPECT_EQ(AdSettings::Current().rewardedUnitId, "ca-app-pub-1/2");
+    engine::ResetProcess();
+    EXPECT_EQ(AdSettings::Current().rewardedUnitId, AdSettings::kTestRewardedUnitId);
+}
+
+TEST(AdPolicyTest, APolicyStringAppliesItsItemsInOrderOnTopOfTheBase) {
+    struct Case {
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"fill,reward,duration=5", "fill,nofailshow,reward,duration=5,latency=0"},
+        {"nofill", "nofill,nofailshow,reward,duration=5,latency=0"},
+        {"failshow", "fill,failshow,reward,duration=5,latency=0"},
+        {" noreward , latency=0.5 ", "fill,nofailshow,noreward,duration=5,latency=0.5"},
+        {"reward_at=2,duration=30", "fill,nofailshow,reward,reward_at=2,duration=30,latency=0"},
+        {"nofill,fill,duration=1,duration=2", "fill,nofailshow,reward,duration=2,latency=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        auto policy = Ads::ParseAdPolicy(c.text, Ads::AdPolicy{}, error);
+        ASSERT_TRUE(policy) << error;
+        EXPECT_EQ(Ads::FormatAdPolicy(*policy), c.result);
+        auto again = Ads::ParseAdPolicy(Ads::FormatAdPolicy(*policy), Ads::AdPolicy{}, error);
+        ASSERT_TRUE(again) << error;
+        EXPECT_EQ(Ads::FormatAdPolicy(*again), c.result) << "the written form reads back the same";
+    }
+
+    Ads::AdPolicy fromFile;
+    fromFile.durationSec = 12;
+    std::string error;
+    EXPECT_EQ(Ads::FormatAdPolicy(*Ads::ParseAdPolicy("nofill", fromFile, error)),
+              "nofill,nofailshow,reward,duration=12,latency=0");
+}
+
+TEST(AdPolicyTest, AMalformedPolicyStringNamesTheItem) {
+    const std::string items =
+        "fill, nofill, failshow, nofailshow, reward, noreward, duration=SEC, reward_at=SEC, latency=SEC";
+    struct Case {
+        const char* text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", "empty ad policy (expected a comma-separated list of " + items + ")"},
+        {"fill,rewards", "unknown ad policy item 'rewards' (expected " + items + ")"},
+        {"fill,,reward", "unknown ad policy item '' (expected " + items + ")"},
+        {"duration=", "ad policy item 'duration=': expected a number of seconds, 0 or more, got ''"},
+        {"latency=-2", "ad policy item 'latency=-2': expected a number of seconds, 0 or more, got '-2'"},
+        {"fill=1", "unknown ad policy item 'fill=1' (expected " + items + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(Ads::ParseAdPolicy(c.text, Ads::AdPolicy{}, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace
