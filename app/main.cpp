@@ -1,10 +1,6 @@
-// The game's entry point.
-#include <cstdio>
+// The game's entry point: the window, or the headless runner with --headless.
+#include <iostream>
 
-#include "platform/core/Engine.h"
+#include "app/SixTrials.h"
 
-int main() {
-    engine::Engine::Current().Tick(1.0 / 60.0);
-    std::printf("{\"level\":0,\"result\":\"none\",\"frames\":%lld}\n", engine::Engine::Current().clock().frameCount);
-    return 0;
-}
+int main(int argc, char** argv) { return app::RunSixTrials(argc, argv, std::cout, std::cerr); }

@@ -1,0 +1,15 @@
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+
+namespace app {
+
+std::string RunHeadless(SessionOptions options, GameContent content) {
+    auto started = std::chrono::steady_clock::now();
+    GameSession session(std::move(options), std::move(content));
+    while (!session.finished()) session.Frame(kHeadlessFrameSec);
+    std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - started;
+    return session.SummaryJson(wall.count());
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "app/SixTrials.h"
+
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/desktop/DesktopApp.h"
+
+namespace app {
+
+int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    constexpr int kBadUsage = 2;
+    CommandLine commandLine;
+    try {
+        commandLine = ParseCommandLine(argc, argv);
+        if (commandLine.help) {
+            out << UsageText();
+            return 0;
+        }
+        if (!commandLine.inputPath.empty()) commandLine.session.input = LoadInputScript(commandLine.inputPath);
+        if (!commandLine.settingsPath.empty()) {
+            std::string error;
+            commandLine.session.settings = engine::SettingsFile::Load(commandLine.settingsPath, error);
+            if (!commandLine.session.settings) throw UsageError(error);
+        }
+    } catch (const UsageError& error) {
+        err << "sixtrials: " << error.what() << "\n(sixtrials --help lists the options)\n";
+        return kBadUsage;
+    } catch (const InputScriptError& error) {
+        err << "sixtrials: " << error.what() << '\n';
+        return kBadUsage;
+    }
+
+    try {
+        if (commandLine.headless) {
+            out << RunHeadless(std::move(commandLine.session), GameContent::Game()) << std::endl;
+            return 0;
+        }
+        // A person playing gets a new game each time; the summary line tells the seed to replay it.
+        if (!commandLine.seedGiven) commandLine.session.seed = std::random_device{}();
+        return RunDesktop(commandLine, GameContent::Game(), out, err);
+    } catch (const SessionError& error) {
+        err << "sixtrials: " << error.what() << '\n';
+        return kBadUsage;
+    }
+}
+
+}  // namespace app

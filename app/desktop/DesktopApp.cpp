@@ -1,0 +1,122 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/AudioOut.h"
+#include "app/desktop/DesktopInput.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/Window.h"
+#include "app/render/FrameRenderer.h"
+#include "app/render/GameViewport.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The loop's pace: the game's frame-rate target, or 60 when it sets none.
+double FramePeriodSec() {
+    int fps = engine::Application::targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : 60);
+}
+
+}  // namespace
+
+int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream& out, std::ostream& err) {
+    auto started = Clock::now();
+    std::unique_ptr<Window> window;
+    std::unique_ptr<FrameRenderer> renderer;
+    try {
+        window = std::make_unique<Window>("Six Trials", kDefaultWindowWidth, kDefaultWindowHeight);
+        renderer = std::make_unique<FrameRenderer>();
+    } catch (const std::exception& error) {
+        err << "sixtrials: " << error.what() << '\n';
+        return 1;
+    }
+    AudioOut audio;
+
+    int drawableWidth = 0, drawableHeight = 0;
+    window->DrawableSize(drawableWidth, drawableHeight);
+    GameViewport view = GameViewport::Fit(drawableWidth, drawableHeight);
+    SessionOptions options = commandLine.session;
+    options.screenWidth = view.width;
+    options.screenHeight = view.height;
+    bool unattended = options.autoplay || options.input.has_value();
+    GameSession session(std::move(options), std::move(content));
+    // A person closes advertisements; a scripted or bot run lets them close by themselves too.
+    engine::Ads::MobileAds::service().set_autoClose(unattended);
+    engine::Engine& engine = engine::Engine::Current();
+    DesktopInput devices(session.input());
+    AdOverlay adOverlay;
+    std::vector<engine::AudioVoice> voices;
+
+    bool wantScreenshot = !commandLine.screenshotPath.empty();
+    int exitCode = 0;
+    double frameSec = 1.0 / 60;
+    auto frameStart = Clock::now();
+    while (true) {
+        // 1. Devices: the view follows the window's size; events become the engine's input, or
+        //    work the advertisement on screen.
+        window->DrawableSize(drawableWidth, drawableHeight);
+        view = GameViewport::Fit(drawableWidth, drawableHeight);
+        float perUnitX = 1, perUnitY = 1;
+        window->PixelsPerUnit(perUnitX, perUnitY);
+        devices.SetView(view, drawableWidth, drawableHeight, perUnitX, perUnitY);
+        engine::Screen::SetResolution(view.width, view.height);
+        adOverlay.Update();
+        devices.set_overlayActive(adOverlay.visible());
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) devices.Handle(event);
+        if (devices.quitRequested()) break;
+        if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click, view.width, view.height);
+
+        // 2. One frame of the game (standing still beneath an advertisement: game speed 0).
+        session.Frame(frameSec);
+        devices.EndFrame();
+
+        // 3. Sound.
+        engine.GetSystem<engine::AudioSystem>().CollectVoices(voices);
+        audio.Update(voices);
+
+        // 4. The picture: scene, effects and UI, then the advertisement over them.
+        renderer->Draw(engine, drawableWidth, drawableHeight, view);
+        adOverlay.Update();
+        adOverlay.Draw(renderer->ui(), view.width, view.height);
+        renderer->EndFrame();
+
+        // 5. The screenshot, once its moment of game time has come.
+        if (wantScreenshot && engine::Time::time() + 1e-6 >= commandLine.screenshotAtSec) {
+            try {
+                SaveScreenshot(commandLine.screenshotPath, drawableWidth, drawableHeight);
+            } catch (const std::exception& error) {
+                err << "sixtrials: " << error.what() << '\n';
+                exitCode = 1;
+            }
+            break;
+        }
+        window->Present();
+        if (session.finished()) break;
+
+        // 6. Wait out the rest of the frame period; the next frame lasts as long as this one did.
+        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(FramePeriodSec())));
+        auto now = Clock::now();
+        frameSec = std::chrono::duration<double>(now - frameStart).count();
+        frameStart = now;
+    }
+
+    std::chrono::duration<double, std::milli> wall = Clock::now() - started;
+    out << session.SummaryJson(wall.count()) << std::endl;
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+// DesktopApp: the game in a window — devices in, a frame of the session, sound and picture out.
+#pragma once
+
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/session/GameContent.h"
+
+namespace app {
+
+inline constexpr int kDefaultWindowWidth = 540;
+inline constexpr int kDefaultWindowHeight = 960;
+
+/// Plays until the player quits (Esc or closing the window), the session is finished, or the
+/// screenshot is taken; then prints the summary line. Returns the exit code (1 when the window or
+/// the screenshot fails). Throws SessionError when the session cannot start.
+int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// Window: the SDL window with its OpenGL 3.3 core context.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace app {
+
+class Window {
+public:
+    /// Opens a resizable window of `width` x `height` window units. Throws std::runtime_error.
+    Window(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Size of the framebuffer in pixels (larger than the window's units on HiDPI screens).
+    void DrawableSize(int& width, int& height) const;
+    /// Drawable pixels per window unit, along x and y.
+    void PixelsPerUnit(float& x, float& y) const;
+    void Present() { SDL_GL_SwapWindow(window_); }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+}  // namespace app

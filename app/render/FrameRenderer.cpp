@@ -1,0 +1,49 @@
+#include "app/render/FrameRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include "app/render/GlmConvert.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Camera.h"
+
+namespace app {
+
+namespace {
+
+/// The clear colour when no camera looks at the scene.
+constexpr engine::Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1};
+
+}  // namespace
+
+void FrameRenderer::Draw(engine::Engine& engine, int drawableWidth, int drawableHeight, const GameViewport& view) {
+    // The bars around the game view.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // The game view (OpenGL counts rows from the bottom), cleared to the camera's background.
+    const engine::Camera* camera = engine::Camera::main();
+    engine::Color background = camera ? camera->backgroundColor : kNoCameraBackground;
+    int viewBottom = drawableHeight - view.y - view.height;
+    glViewport(view.x, viewBottom, view.width, view.height);
+    glScissor(view.x, viewBottom, view.width, view.height);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // The scene, then the UI over it.
+    if (camera) {
+        float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
+        scene_.Draw(engine, camera->projectionMatrix(aspect), camera->worldToCameraMatrix(),
+                    ToGlm(camera->transform().position()), view.height);
+    }
+    ui_.Draw(view.width, view.height);
+}
+
+void FrameRenderer::EndFrame() {
+    glDisable(GL_SCISSOR_TEST);
+    ui_.EndFrame();
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// FrameRenderer: draws one frame of the game into the window — the letterbox, the main camera's
+// view of the scene with its effects, and the UI canvases on top.
+#pragma once
+
+#include "app/render/GameViewport.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/UiRenderer.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class FrameRenderer {
+public:
+    /// Needs a current OpenGL 3.3 context. Throws std::runtime_error when its shaders fail.
+    FrameRenderer() = default;
+
+    void Draw(engine::Engine& engine, int drawableWidth, int drawableHeight, const GameViewport& view);
+
+    /// For overlays drawn over the frame, in game pixels of the view.
+    UiRenderer& ui() { return ui_; }
+    /// After the overlays.
+    void EndFrame();
+
+private:
+    SceneRenderer scene_;
+    UiRenderer ui_;
+};
+
+}  // namespace app

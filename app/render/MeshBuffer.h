@@ -1,0 +1,25 @@
+// MeshBuffer: a mesh uploaded to the GPU (vertex array, vertices, triangle indices).
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "app/render/PrimitiveGeometry.h"
+
+namespace app {
+
+class MeshBuffer {
+public:
+    /// Attribute 0 is the position, 1 the normal.
+    explicit MeshBuffer(const MeshData& mesh);
+    ~MeshBuffer();
+    MeshBuffer(const MeshBuffer&) = delete;
+    MeshBuffer& operator=(const MeshBuffer&) = delete;
+
+    void Draw() const;
+
+private:
+    GLuint vertexArray_ = 0, vertices_ = 0, indices_ = 0;
+    GLsizei indexCount_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "app/render/Painter2D.h"
+
+namespace app {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform vec2 uViewSize;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = vec4(aPosition / uViewSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+uniform int uMode;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    float alpha = 1.0;
+    if (uMode == 1) alpha = texture(uTexture, vUv).a;
+    fragColor = vec4(uColor.rgb, uColor.a * alpha);
+}
+)";
+
+}  // namespace
+
+Painter2D::Painter2D() : shader_(kVertexShader, kFragmentShader) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 4 * 6, nullptr, GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 4, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 4, reinterpret_cast<const void*>(sizeof(float) * 2));
+    glBindVertexArray(0);
+    viewSize_ = shader_.Uniform("uViewSize");
+    color_ = shader_.Uniform("uColor");
+    mode_ = shader_.Uniform("uMode");
+}
+
+Painter2D::~Painter2D() {
+    glDeleteBuffers(1, &vertices_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Painter2D::Begin(int viewWidthPx, int viewHeightPx) {
+    shader_.Use();
+    glUniform2f(viewSize_, static_cast<float>(viewWidthPx), static_cast<float>(viewHeightPx));
+    glUniform1i(shader_.Uniform("uTexture"), 0);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Painter2D::Fill(const engine::Rect& rect, engine::Color color) { Quad(rect, color, Mode::Flat); }
+
+void Painter2D::Texture(const engine::Rect& rect, GLuint texture, engine::Color tint) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    Quad(rect, tint, Mode::Textured);
+}
+
+void Painter2D::Quad(const engine::Rect& rect, engine::Color color, Mode mode) {
+    if (color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
+    float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
+    // Texture rows run top down: v = 0 at the top edge.
+    const float quad[6][4] = {{x0, y0, 0, 1}, {x1, y0, 1, 1}, {x1, y1, 1, 0},
+                              {x0, y0, 0, 1}, {x1, y1, 1, 0}, {x0, y1, 0, 0}};
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    glUniform4f(color_, color.r, color.g, color.b, color.a);
+    glUniform1i(mode_, static_cast<int>(mode));
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+}
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "app/render/ParticleRenderer.h"
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace app {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in float aSize;
+uniform mat4 uViewProjection;
+uniform float uPixelsPerUnitAtDepth1;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    gl_PointSize = max(aSize * uPixelsPerUnitAtDepth1 / max(gl_Position.w, 0.001), 1.0);
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = length(gl_PointCoord * 2.0 - 1.0);
+    if (r > 1.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.5, 1.0, r)));
+}
+)";
+
+}  // namespace
+
+ParticleRenderer::ParticleRenderer() : shader_(kVertexShader, kFragmentShader) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    auto attribute = [](GLuint index, GLint size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(PointVertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(PointVertex, position));
+    attribute(1, 4, offsetof(PointVertex, color));
+    attribute(2, 1, offsetof(PointVertex, size));
+    glBindVertexArray(0);
+}
+
+ParticleRenderer::~ParticleRenderer() {
+    glDeleteBuffers(1, &vertices_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void ParticleRenderer::Draw(const std::vector<const engine::ParticleSystem*>& systems,
+                            const glm::mat4& viewProjection, float projectionYScale, int viewportHeightPx) {
+    particles_.clear();
+    for (const engine::ParticleSystem* system : systems) system->GetParticles(particles_);
+    if (particles_.empty()) return;
+    points_.clear();
+    for (const engine::Particle& p : particles_)
+        points_.push_back({{p.position.x, p.position.y, p.position.z}, {p.color.r, p.color.g, p.color.b, p.color.a}, p.size});
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    if (points_.size() > capacity_) {
+        capacity_ = points_.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(PointVertex)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(points_.size() * sizeof(PointVertex)), points_.data());
+
+    shader_.Use();
+    glUniformMatrix4fv(shader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    // A world unit at depth 1 spans this many pixels: half the viewport's height times the
+    // projection's y scale.
+    glUniform1f(shader_.Uniform("uPixelsPerUnitAtDepth1"), 0.5f * static_cast<float>(viewportHeightPx) * projectionYScale);
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points_.size()));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace app

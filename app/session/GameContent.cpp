@@ -1,0 +1,63 @@
+#include "app/session/GameContent.h"
+
+#include "ads/AdSettings.h"
+#include "autoplay/BotRegistry.h"
+#include "flow/LevelOutcome.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ui/UI.h"
+#include "scenes/BuildList.h"
+
+namespace app {
+
+std::string_view LevelResultName(LevelResult result) {
+    switch (result) {
+        case LevelResult::Win: return "win";
+        case LevelResult::Lose: return "lose";
+        case LevelResult::None: break;
+    }
+    return "none";
+}
+
+namespace {
+
+/// The ad settings (unit ids and the simulated network's policy) from the file, then the policy
+/// items of the command line over them.
+std::string ConfigureAds(const engine::SettingsFile* file, std::string_view adsPolicy) {
+    std::string error;
+    AdSettings settings;
+    if (file) {
+        auto fromFile = AdSettings::FromFile(*file, error);
+        if (!fromFile) return error;
+        settings = std::move(*fromFile);
+    }
+    if (!adsPolicy.empty()) {
+        auto policy = engine::Ads::ParseAdPolicy(adsPolicy, settings.policy, error);
+        if (!policy) return "--ads: " + error;
+        settings.policy = *policy;
+    }
+    engine::Ads::MobileAds::SetPolicy(settings.policy);
+    AdSettings::Install(std::move(settings));
+    return {};
+}
+
+}  // namespace
+
+GameContent GameContent::Game() {
+    GameContent content;
+    content.buildList = scenes::GameBuildList();
+    content.startScript = [](int buildIndex) { return std::string(scenes::StartScript(buildIndex)); };
+    content.createBot = autoplay::CreateBot;
+    content.result = [] {
+        switch (CurrentLevelOutcome()) {
+            case LevelOutcome::Win: return LevelResult::Win;
+            case LevelOutcome::Lose: return LevelResult::Lose;
+            case LevelOutcome::None: break;
+        }
+        return LevelResult::None;
+    };
+    content.configure = ConfigureAds;
+    content.clickButton = engine::UI::ClickButton;
+    return content;
+}
+
+}  // namespace app

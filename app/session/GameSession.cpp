@@ -1,0 +1,98 @@
+#include "app/session/GameSession.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/session/Json.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ProcessReset.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+namespace app {
+
+GameSession::GameSession(SessionOptions options, GameContent content)
+    : options_(std::move(options)), content_(std::move(content)), input_(std::make_shared<engine::ManualInput>()) {
+    int sceneCount = static_cast<int>(content_.buildList.size());
+    if (options_.level < 0 || options_.level >= sceneCount)
+        throw SessionError("level " + std::to_string(options_.level) + " is not in the build list (" +
+                           (sceneCount == 1 ? "only level 0" : "levels 0 to " + std::to_string(sceneCount - 1)) +
+                           ")");
+    if (!options_.tracePath.empty()) {
+        try {
+            trace_ = std::make_unique<Trace>(options_.tracePath);
+        } catch (const std::runtime_error& error) {
+            throw SessionError(error.what());
+        }
+    }
+
+    engine::ResetProcess();
+    engine::Engine& engine = engine::Engine::Current();
+    if (trace_) trace_->Attach(engine);
+    engine.observers().sceneLoaded.push_back([this](int) { botStale_ = true; });
+    engine.SetInputSource(input_);
+    engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight);
+    engine::Random::InitState(options_.seed);
+    if (content_.configure) {
+        std::string error = content_.configure(options_.settings ? &*options_.settings : nullptr, options_.adsPolicy);
+        if (!error.empty()) throw SessionError(error);
+    }
+
+    if (options_.input) {
+        ScriptPlayer::Hooks hooks;
+        hooks.clickButton = content_.clickButton;
+        hooks.activeStartScript = [this] {
+            return content_.startScript(engine::Engine::Current().activeSceneIndex());
+        };
+        hooks.warn = [this](const std::string& message) { Warn(message); };
+        script_ = std::make_unique<ScriptPlayer>(std::move(*options_.input), *input_, std::move(hooks));
+        options_.input.reset();
+    }
+
+    engine.SetBuildList(content_.buildList);
+    engine.LoadSceneNow(options_.level);
+}
+
+GameSession::~GameSession() {
+    if (trace_) trace_->Flush();
+    engine::ResetProcess();  // the engine's observers point into this session
+}
+
+void GameSession::Frame(double realDtSec) {
+    engine::Engine& engine = engine::Engine::Current();
+
+    // Scripted input due at this frame's start, then the level's bot.
+    if (script_) script_->ApplyDue(engine.clock().time);
+    if (options_.autoplay && botStale_) {
+        botStale_ = false;
+        bot_ = content_.createBot(engine.activeSceneIndex());
+        if (!bot_) Warn("level " + std::to_string(engine.activeSceneIndex()) + " has no bot; --autoplay does nothing there");
+    }
+    if (bot_) bot_->Frame(*input_);
+
+    // The engine's frame, then what the player sees of the outcome.
+    engine.Tick(realDtSec);
+    result_ = content_.result();
+}
+
+bool GameSession::finished() const {
+    if (options_.untilResult && result_ != LevelResult::None) return true;
+    return options_.secondsLimit > 0 && runTimeSec() + 1e-9 >= options_.secondsLimit;
+}
+
+double GameSession::runTimeSec() const { return engine::Engine::Current().clock().realtime; }
+
+std::string GameSession::SummaryJson(double wallMs) const {
+    engine::Engine& engine = engine::Engine::Current();
+    std::string line = "{\"level\":" + std::to_string(engine.activeSceneIndex()) + ",\"result\":";
+    json::AppendString(line, LevelResultName(result_));
+    line += ",\"time\":";
+    json::AppendNumber(line, engine.clock().time);
+    line += ",\"frames\":" + std::to_string(engine.clock().frameCount) + ",\"wallMs\":" + std::to_string(std::llround(wallMs));
+    line += ",\"seed\":" + std::to_string(options_.seed) + "}";
+    return line;
+}
+
+void GameSession::Warn(const std::string& message) { std::fprintf(stderr, "sixtrials: %s\n", message.c_str()); }
+
+}  // namespace app

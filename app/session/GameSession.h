@@ -1,0 +1,77 @@
+// GameSession: one run of the game, shared by the window and the headless runner — it starts a
+// fresh engine on the chosen level, feeds it scripted and bot input, traces it and says when the
+// run is over. It owns the process's engine from construction to destruction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/session/GameContent.h"
+#include "app/session/InputScript.h"
+#include "app/session/ScriptPlayer.h"
+#include "app/session/Trace.h"
+#include "platform/core/Input.h"
+#include "platform/core/SettingsFile.h"
+
+namespace app {
+
+struct SessionOptions {
+    int level = 0;
+    std::uint32_t seed = 1;
+    bool autoplay = false;
+    std::optional<InputScript> input;
+    std::string tracePath;     // empty: no trace
+    std::string adsPolicy;                         // --ads: items over the settings' policy; empty: none
+    std::optional<engine::SettingsFile> settings;  // --settings; empty: the built-in settings
+    bool untilResult = false;
+    double secondsLimit = 0;  // run time (the sum of frame times) after which the run ends; 0: never
+    int screenWidth = 1080;   // the game view in pixels (engine::Screen)
+    int screenHeight = 1920;
+};
+
+/// A session that cannot start as asked (a level not in the build list, a trace that cannot be
+/// written, a setting the game rejects); the message says why.
+class SessionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GameSession {
+public:
+    GameSession(SessionOptions options, GameContent content);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// The input the engine samples; the window writes its devices into it too.
+    engine::ManualInput& input() { return *input_; }
+
+    /// One frame of `realDtSec`: scripted input due now, the bot, the engine's frame, the result.
+    void Frame(double realDtSec);
+
+    /// The run is over: a result page shows under --until-result, or the time bound is reached.
+    bool finished() const;
+    LevelResult result() const { return result_; }
+    /// Sum of the frame times so far (game time runs slower when the game speed is below 1).
+    double runTimeSec() const;
+
+    /// The line printed on exit: level, result, game time, frames, wall-clock milliseconds, seed.
+    std::string SummaryJson(double wallMs) const;
+
+private:
+    void Warn(const std::string& message);
+
+    SessionOptions options_;
+    GameContent content_;
+    std::shared_ptr<engine::ManualInput> input_;
+    std::unique_ptr<Trace> trace_;
+    std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<autoplay::Bot> bot_;
+    bool botStale_ = true;  // a scene was loaded: its level's bot takes over
+    LevelResult result_ = LevelResult::None;
+};
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// ScriptPlayer: plays an input script into the engine's input, one frame at a time.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/session/InputScript.h"
+#include "platform/core/Input.h"
+
+namespace app {
+
+/// The screen that script positions are written for (the headless one); in a window of another
+/// size they are scaled to it.
+inline constexpr float kScriptScreenWidth = 1080;
+inline constexpr float kScriptScreenHeight = 1920;
+
+class ScriptPlayer {
+public:
+    /// What a script needs from the game: clicking a button by its object path (false when there
+    /// is no such button), and the start script of the active level.
+    struct Hooks {
+        std::function<bool(std::string_view path)> clickButton;
+        std::function<std::string()> activeStartScript;
+        /// Problems met while playing (a missing button); "source:line: message".
+        std::function<void(const std::string&)> warn;
+    };
+
+    ScriptPlayer(InputScript script, engine::ManualInput& input, Hooks hooks);
+
+    /// Applies, in order, every event due at `nowSec` of game time: called before each frame.
+    void ApplyDue(double nowSec);
+    /// Every event has been applied.
+    bool finished() const { return next_ >= script_.events.size(); }
+
+private:
+    void Apply(const InputEvent& event, double nowSec);
+    void ScheduleStartScript(const InputEvent& startEvent, double nowSec);
+
+    InputScript script_;
+    size_t next_ = 0;
+    engine::ManualInput& input_;
+    Hooks hooks_;
+};
+
+}  // namespace app
