@@ -95,6 +95,14 @@ void BuildPlaceholderScene() {
     titleText->alignment = engine::TextAnchor::MiddleCenter;
     titleText->raycastTarget = false;
 
+    // Mixed scripts on purpose: the window draws Chinese with its CJK font.
+    GameObject* hint = UiElement("Hint", startPage, {0.5f, 0.62f}, {0, 0}, {900, 100});
+    auto* hintText = hint->AddComponent<engine::Text>();
+    hintText->text = "hold to turn · 按住旋转";
+    hintText->fontSize = 56;
+    hintText->alignment = engine::TextAnchor::MiddleCenter;
+    hintText->raycastTarget = false;
+
     GameObject* startButton = UiElement("StartButton", startPage, {0.5f, 0.3f}, {0, 0}, {520, 180});
     startButton->AddComponent<engine::Image>()->color = {0.95f, 0.75f, 0.2f, 1};
     GameObject* label = UiElement("Label", startButton, {0.5f, 0.5f}, {0, 0}, {520, 180});
