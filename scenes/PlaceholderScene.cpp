@@ -48,13 +48,22 @@ GameObject* Solid(const char* name, engine::PrimitiveMesh mesh, Color color, Vec
     return object;
 }
 
-GameObject* UiElement(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+/// A `size`-unit rectangle centred on the `anchor` point of its parent.
+GameObject* UiElement(const char* name, GameObject* parent, Vector2 anchor, Vector2 size) {
     GameObject* object = GameObject::Create(name, &parent->transform());
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = position;
     rect->sizeDelta = size;
     return object;
+}
+
+engine::Text* Label(const char* name, GameObject* parent, Vector2 anchor, Vector2 size, const char* text, int fontSize) {
+    auto* label = UiElement(name, parent, anchor, size)->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
 }
 
 }  // namespace
@@ -86,32 +95,15 @@ void BuildPlaceholderScene() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::RectTransform>()->StretchToParent();
-    GameObject* startPage = UiElement("StartPage", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    GameObject* startPage = UiElement("StartPage", canvas, {0.5f, 0.5f}, {1080, 1920});
     startPage->AddComponent<engine::Image>()->color = {0, 0, 0, 0.45f};
-    GameObject* title = UiElement("Title", startPage, {0.5f, 0.7f}, {0, 0}, {900, 160});
-    auto* titleText = title->AddComponent<engine::Text>();
-    titleText->text = "SIX TRIALS";
-    titleText->fontSize = 120;
-    titleText->alignment = engine::TextAnchor::MiddleCenter;
-    titleText->raycastTarget = false;
-
+    Label("Title", startPage, {0.5f, 0.7f}, {900, 160}, "SIX TRIALS", 120);
     // Mixed scripts on purpose: the window draws Chinese with its CJK font.
-    GameObject* hint = UiElement("Hint", startPage, {0.5f, 0.62f}, {0, 0}, {900, 100});
-    auto* hintText = hint->AddComponent<engine::Text>();
-    hintText->text = "hold to turn · 按住旋转";
-    hintText->fontSize = 56;
-    hintText->alignment = engine::TextAnchor::MiddleCenter;
-    hintText->raycastTarget = false;
+    Label("Hint", startPage, {0.5f, 0.62f}, {900, 100}, "hold to turn · 按住旋转", 56);
 
-    GameObject* startButton = UiElement("StartButton", startPage, {0.5f, 0.3f}, {0, 0}, {520, 180});
+    GameObject* startButton = UiElement("StartButton", startPage, {0.5f, 0.3f}, {520, 180});
     startButton->AddComponent<engine::Image>()->color = {0.95f, 0.75f, 0.2f, 1};
-    GameObject* label = UiElement("Label", startButton, {0.5f, 0.5f}, {0, 0}, {520, 180});
-    auto* labelText = label->AddComponent<engine::Text>();
-    labelText->text = "START";
-    labelText->fontSize = 80;
-    labelText->color = Color::black();
-    labelText->alignment = engine::TextAnchor::MiddleCenter;
-    labelText->raycastTarget = false;
+    Label("Label", startButton, {0.5f, 0.5f}, {520, 180}, "START", 80)->color = Color::black();
 
     engine::Ref<PlaceholderSpinner> spinnerRef = spinner;
     engine::Ref<engine::ParticleSystem> sparksRef = sparks;
