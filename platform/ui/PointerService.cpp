@@ -1,6 +1,9 @@
 #include "platform/ui/PointerService.h"
 
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UI.h"
 
@@ -44,6 +47,19 @@ PointerService::Target PointerService::TargetAt(Vector2 screenPx) const {
     if (GameObject* ui = UI::PointerTargetAt(screenPx)) {
         target.object = ui;
         target.onUI = true;
+        return target;
+    }
+    const Camera* camera = Camera::main();
+    if (!camera) return target;
+    Ray ray = camera->ScreenPointToRay({screenPx.x, screenPx.y, 0});
+    // The view ends at the far plane, which is measured along the camera's forward.
+    float alongForward = Vector3::Dot(ray.direction, camera->transform().forward());
+    if (alongForward <= 0) return target;
+    float maxDistance = (camera->farClipPlane - camera->nearClipPlane) / alongForward;
+    RaycastHit hit;
+    if (Physics::Raycast(ray, hit, maxDistance, LayerMask::Everything())) {
+        target.object = &hit.collider->gameObject();
+        target.worldPosition = hit.point;
     }
     return target;
 }
