@@ -41,8 +41,13 @@ int Screenshot(int level, const std::string& png, double atSec, const std::strin
                           std::to_string(level) + " --screenshot '" + png + "' --at " + std::to_string(atSec);
     if (!inputPath.empty()) command += " --input '" + inputPath + "'";
     command += " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Parallel xvfb-run -a calls can race for a display number: a failed start is tried again.
+    int code = -1;
+    for (int attempt = 0; attempt < 3 && code != 0; ++attempt) {
+        int status = std::system(command.c_str());
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return code;
 }
 
 /// A picture, not a blank screen: a few colours (counted coarsely, 4 bits a channel), none of them
