@@ -7,6 +7,14 @@ namespace app {
 
 namespace {
 
+/// The driver's log of a shader or program (getLog is glGetShaderInfoLog or glGetProgramInfoLog).
+template <typename GetLog>
+std::string InfoLog(GLuint object, GetLog getLog) {
+    char log[2048] = {};
+    getLog(object, sizeof log, nullptr, log);
+    return log;
+}
+
 GLuint Compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -14,10 +22,9 @@ GLuint Compile(GLenum type, const char* source) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::string log = InfoLog(shader, glGetShaderInfoLog);
         glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
+        throw std::runtime_error("shader does not compile: " + log);
     }
     return shader;
 }
@@ -42,10 +49,9 @@ Shader::Shader(const char* vertexSource, const char* fragmentSource) {
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+        std::string log = InfoLog(program_, glGetProgramInfoLog);
         glDeleteProgram(program_);
-        throw std::runtime_error(std::string("shader does not link: ") + log);
+        throw std::runtime_error("shader does not link: " + log);
     }
 }
 

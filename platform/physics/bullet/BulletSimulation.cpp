@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -33,7 +35,10 @@ void RemoveFromDense(std::vector<std::unique_ptr<T>>& dense, T* record) {
 /// The nearest hit on the mask; shapes of other layers let the ray pass.
 class NearestHit final : public btCollisionWorld::RayResultCallback {
 public:
-    explicit NearestHit(LayerMask mask) : mask_(mask) {}
+    explicit NearestHit(LayerMask mask) : mask_(mask) {
+        // Bullet's default ray cast against convex shapes is off by millimetres; GJK hits to 1e-5.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
 
@@ -259,6 +264,8 @@ void BulletSimulation::CreateBody(BodyRecord& body) {
     body.body->setUserPointer(&body);
     // Bodies never sleep: a sleeping body would miss a shape removed or moved from under it.
     body.body->forceActivationState(DISABLE_DEACTIVATION);
+    // No gyroscopic torque, as in mainstream game engines; Bullet would add it past the frozen axes.
+    body.body->setFlags(body.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body.body->setLinearVelocity(ToBullet(body.rigidbody->velocity_));
     body.body->setAngularVelocity(ToBullet(body.rigidbody->angularVelocity_));
     MarkForRebuild(body);
