@@ -259,3 +259,15 @@ TEST_F(ContactEventsTest, AnObjectReactivatedInsideATriggerEntersItAgain) {
     EXPECT_EQ(CountEvents("body trigger-enter zone"), 2);
     EXPECT_EQ(CountEvents("zone trigger-enter body"), 2);
 }
+
+TEST_F(ContactEventsTest, OnlyEnabledComponentsOfActiveObjectsHearCallbacks) {
+    Zone("zone", {0, 0, 0});
+    Rigidbody* body = Mover("body", {-2, 0, 0}, {10, 0, 0});
+    std::vector<std::string> quiet;
+    ContactRecorder* muted = body->gameObject().AddComponent<ContactRecorder>();
+    muted->lines = &quiet;
+    muted->set_enabled(false);
+    FixedSteps(5);
+    EXPECT_EQ(CountEvents("body trigger-enter zone"), 1);
+    EXPECT_TRUE(quiet.empty());
+}
