@@ -450,6 +450,7 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
         if (body.kinematic) {
             // Only the current transform: Bullet derives the velocity that pushes others from the move.
             bt.setWorldTransform(BodyFrame(body, target));
+            PlaceFollowers(body);
             body.movedKinematically = true;
         } else {
             PlaceBody(body, target);
