@@ -259,3 +259,33 @@ TEST_F(ContactEventsTest, AnObjectReactivatedInsideATriggerEntersItAgain) {
     EXPECT_EQ(CountEvents("body trigger-enter zone"), 2);
     EXPECT_EQ(CountEvents("zone trigger-enter body"), 2);
 }
+
+TEST_F(ContactEventsTest, OnlyEnabledComponentsOfActiveObjectsHearCallbacks) {
+    Zone("zone", {0, 0, 0});
+    Rigidbody* body = Mover("body", {-2, 0, 0}, {10, 0, 0});
+    std::vector<std::string> quiet;
+    ContactRecorder* muted = body->gameObject().AddComponent<ContactRecorder>();
+    muted->lines = &quiet;
+    muted->set_enabled(false);
+    FixedSteps(5);
+    EXPECT_EQ(CountEvents("body trigger-enter zone"), 1);
+    EXPECT_TRUE(quiet.empty());
+}
+
+TEST_F(ContactEventsTest, ATriggerOnAFallingBodyFollowsItAndSensesTheFloorFirst) {
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    Rigidbody* ball = Ball("ball", {0, 5, 0});
+    ball->constraints = RigidbodyConstraints::FreezeRotation;
+    Record(ball->gameObject());
+    SphereCollider* sensor = Sphere("sensor", {0, 4, 0}, 0.5f, &ball->transform());
+    sensor->isTrigger = true;
+    Record(sensor->gameObject());
+    FixedSteps(100);
+    EXPECT_EQ(CountEvents("sensor trigger-enter floor"), 1);
+    EXPECT_EQ(CountEvents("ball trigger-enter floor"), 1) << "told to the body too";
+    EXPECT_EQ(CountEvents("ball collision-enter floor"), 1) << "the trigger does not hold the body up";
+    auto first = std::find_if(events.begin(), events.end(), [](auto& l) { return l.find("enter floor") != std::string::npos; });
+    ASSERT_NE(first, events.end());
+    EXPECT_EQ(*first, "sensor trigger-enter floor");
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+}

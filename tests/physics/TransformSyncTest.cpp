@@ -1,5 +1,7 @@
 #include "PhysicsTest.h"
 
+#include "platform/core/ProcessReset.h"
+
 using namespace engine;
 using testing_support::PhysicsTest;
 
@@ -133,4 +135,27 @@ TEST_F(TransformSyncTest, SizeAndScaleChangesTakeEffectAtTheNextQuery) {
     box->center = {0, 1, 0};  // scaled too: the centre moves up by 2
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.point.y, 5.0f, 1e-3f);
+}
+
+TEST_F(TransformSyncTest, TheSameSceneSimulatesToTheSamePosesEveryRun) {
+    auto run = [this] {
+        Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+        std::vector<Rigidbody*> pile;
+        for (int i = 0; i < 12; ++i)
+            pile.push_back(Ball("ball", {0.3f * static_cast<float>(i % 3), 0.6f + 1.1f * static_cast<float>(i), 0}));
+        FixedSteps(120);
+        std::vector<Vector3> poses;
+        for (Rigidbody* body : pile) poses.push_back(body->transform().position());
+        ResetProcess();
+        return poses;
+    };
+    std::vector<Vector3> first = run();
+    std::vector<Vector3> second = run();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].x, second[i].x);
+        EXPECT_EQ(first[i].y, second[i].y);
+        EXPECT_EQ(first[i].z, second[i].z);
+    }
+    EXPECT_GT(first.back().x * first.back().x + first.back().z * first.back().z, 0.01f) << "the pile toppled";
 }
