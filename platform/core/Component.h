@@ -16,6 +16,7 @@
 // object or a parent), the only callbacks left are OnDisable and OnDestroy at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -28,6 +29,8 @@ class Transform;
 class Collider;
 struct Collision;
 struct PointerEventData;
+enum class ListOrder;
+template <typename T, ListOrder> class ComponentList;
 
 class Component : public Object {
 public:
@@ -79,8 +82,10 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    template <typename T, ListOrder> friend class ComponentList;
 
     GameObject* owner_ = nullptr;
+    std::uint64_t creationSerial_ = 0;  // rises with every component the engine creates
     bool enabled_ = true;
     bool awoken_ = false;
     bool awakeDeferred_ = false;  // created inside a build batch; woken when the batch ends

@@ -119,6 +119,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Engine::OnComponentAttached(Component* c) {
+    c->creationSerial_ = nextComponentSerial_++;
     components_.push_back(c);
     pendingStart_.push_back(c);
     if (batchDepth_ > 0) {

@@ -1,6 +1,7 @@
 // Engine: owns every object, component, routine and service, and runs one frame per Tick.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -166,6 +167,7 @@ private:
     std::vector<GameObject*> dueObjects_;       // scratch of FlushDestroys, kept for its memory
     std::vector<Component*> dueComponents_;     // scratch of FlushDestroys, kept for its memory
     int batchDepth_ = 0;
+    std::uint64_t nextComponentSerial_ = 1;
     bool objectsToSweep_ = false;  // objects_ holds torn-down objects
     bool graveyardDirty_ = false;  // something died since the last FreeGraveyard
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "platform/ui/Camera.h"
 #include "scenes/BuildList.h"
 
 namespace {
@@ -100,3 +101,23 @@ TEST_P(WindowSmokeTest, TheLevelsStartPageIsAPictureAndPlayChangesIt) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, WindowSmokeTest,
                          ::testing::Range(0, static_cast<int>(scenes::GameLevels().size())));
+
+TEST_F(WindowSmokeTest, TheSkyAboveTheRedLightFieldIsTheMainCamerasBackgroundColour) {
+    engine::Color background;
+    {
+        app::GameSession session({}, app::GameContent::Game());
+        ASSERT_NE(engine::Camera::main(), nullptr);
+        background = engine::Camera::main()->backgroundColor;
+    }
+    app_testing::ScratchFile shot("sky.png"), input("sky.txt");
+    input.Write("0.2 start\n");
+    ASSERT_EQ(Screenshot(0, shot.path(), 1, input.path()), 0);
+    Image image = ReadPng(shot.path());
+    ASSERT_FALSE(image.rgb.empty());
+
+    // The top-left corner of the view, above the walls and clear of the UI.
+    const unsigned char* pixel = &image.rgb[(2 * static_cast<size_t>(image.width) + 2) * 3];
+    const float expected[3] = {background.r, background.g, background.b};
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(pixel[channel], expected[channel] * 255, 2) << "channel " << channel;
+}
