@@ -8,8 +8,6 @@
 
 namespace app {
 
-inline constexpr double kHeadlessFrameSec = 1.0 / 60.0;
-
 /// Runs until the session is finished and returns its summary line. Throws SessionError when the
 /// session cannot start.
 std::string RunHeadless(SessionOptions options, GameContent content);

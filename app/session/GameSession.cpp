@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/session/Json.h"
+#include "platform/ads/AdService.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
@@ -73,6 +75,11 @@ void GameSession::Frame(double realDtSec) {
     // The engine's frame, then what the player sees of the outcome.
     engine.Tick(realDtSec);
     result_ = content_.result();
+}
+
+void GameSession::FixedFrame() {
+    Frame(kFixedFrameSec);
+    engine::Ads::MobileAds::service().WaitForPendingLoads();
 }
 
 bool GameSession::finished() const {

@@ -18,6 +18,9 @@
 
 namespace app {
 
+/// The frame of a run that repeats: headless runs, and the window under --fixed-step.
+inline constexpr double kFixedFrameSec = 1.0 / 60.0;
+
 struct SessionOptions {
     int level = 0;
     std::uint32_t seed = 1;
@@ -51,6 +54,10 @@ public:
 
     /// One frame of `realDtSec`: scripted input due now, the bot, the engine's frame, the result.
     void Frame(double realDtSec);
+    /// A frame of exactly kFixedFrameSec, after which every advertisement load in flight has
+    /// finished: a load of any latency lands before the next frame, so a run of these frames is the
+    /// same on any machine, however long its frames take.
+    void FixedFrame();
 
     /// The run is over: a result page shows under --until-result, or the time bound is reached.
     bool finished() const;

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/ads/AdService.h"
-#include "platform/ads/MobileAds.h"
 #include "support/SceneStateHash.h"
 
 namespace {
@@ -30,8 +28,7 @@ PlayedRun PlayRedLight(std::uint32_t seed, int screenWidth = 1080, int screenHei
     engine::Log::SetEchoToStderr(false);
     PlayedRun run;
     for (int frame = 0; frame < kFrames; ++frame) {
-        session.Frame(1.0 / 60);
-        engine::Ads::MobileAds::service().WaitForPendingLoads();
+        session.FixedFrame();
         run.hashes.push_back(testing_support::SceneStateHash(engine::Engine::Current()));
     }
     run.result = session.result();

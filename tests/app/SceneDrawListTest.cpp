@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "app/render/SceneDrawList.h"
-#include "platform/ads/AdService.h"
-#include "platform/ads/MobileAds.h"
 #include "platform/audio/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "support/HeadlessTest.h"
@@ -93,8 +91,7 @@ TEST(SceneDrawListOnTheRedLightLevel, EveryFrameOfABotsRunTheListHoldsWhatAWalkO
     app::SceneDrawList list;
     size_t mostOpaque = 0;
     for (int frame = 1; frame <= 25 * 60; ++frame) {
-        session.Frame(1.0 / 60);
-        engine::Ads::MobileAds::service().WaitForPendingLoads();
+        session.FixedFrame();
         list.Collect();
         WalkedDrawList walked = WalkedDrawList::Of(engine::Engine::Current());
         ASSERT_EQ(Sorted(list.opaque()), Sorted(walked.opaque)) << "frame " << frame;
