@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "VirtualDisplay.h"
 #include "platform/ui/Camera.h"
 #include "scenes/BuildList.h"
 
@@ -33,23 +34,14 @@ Image ReadPng(const std::string& path) {
     return image;
 }
 
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-
-/// Runs the game in a 540 x 960 window and saves a screenshot; returns the exit code.
-int Screenshot(int level, const std::string& png, double atSec, const std::string& inputPath = "") {
-    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " SIXTRIALS_BINARY
-                          " --seed 1 --level " +
-                          std::to_string(level) + " --screenshot '" + png + "' --at " + std::to_string(atSec);
-    if (!inputPath.empty()) command += " --input '" + inputPath + "'";
-    command += " >/dev/null 2>&1";
-    // Parallel xvfb-run -a calls can race for a display number: a failed start is tried again.
-    int code = -1;
-    for (int attempt = 0; attempt < 3 && code != 0; ++attempt) {
-        int status = std::system(command.c_str());
-        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return code;
+/// Runs the game in a 540 x 960 window with more options (shell words) and saves a screenshot;
+/// returns the exit code.
+int Screenshot(int level, const std::string& png, double atSec, const std::string& options = "") {
+    return app_testing::RunUnderXvfb(SIXTRIALS_BINARY " --seed 1 --level " + std::to_string(level) + " --screenshot '" +
+                                     png + "' --at " + std::to_string(atSec) + " " + options);
 }
+
+std::string InputOption(const app_testing::ScratchFile& script) { return "--input '" + script.path() + "'"; }
 
 /// A picture, not a blank screen: a few colours (counted coarsely, 4 bits a channel), none of them
 /// covering nearly everything.
@@ -74,7 +66,7 @@ double DifferentShare(const Image& a, const Image& b) {
 class WindowSmokeTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+        if (!app_testing::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
     }
 };
 
@@ -87,7 +79,7 @@ TEST_P(WindowSmokeTest, TheLevelsStartPageIsAPictureAndPlayChangesIt) {
     input.Write("0.2 start\n0.5 hold 540 960 2.5\n");
 
     ASSERT_EQ(Screenshot(level, startShot.path(), 2), 0);
-    ASSERT_EQ(Screenshot(level, playShot.path(), 2, input.path()), 0);
+    ASSERT_EQ(Screenshot(level, playShot.path(), 2, InputOption(input)), 0);
     Image start = ReadPng(startShot.path()), play = ReadPng(playShot.path());
 
     ASSERT_EQ(start.width, 540);
@@ -111,7 +103,7 @@ TEST_F(WindowSmokeTest, TheSkyAboveTheRedLightFieldIsTheMainCamerasBackgroundCol
     }
     app_testing::ScratchFile shot("sky.png"), input("sky.txt");
     input.Write("0.2 start\n");
-    ASSERT_EQ(Screenshot(0, shot.path(), 1, input.path()), 0);
+    ASSERT_EQ(Screenshot(0, shot.path(), 1, InputOption(input)), 0);
     Image image = ReadPng(shot.path());
     ASSERT_FALSE(image.rgb.empty());
 

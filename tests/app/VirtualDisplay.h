@@ -1,0 +1,72 @@
+// VirtualDisplay: runs window tests on a fresh Xvfb display, so that they need no screen and never
+// open a window on the developer's — a command (the game binary) or a test of this program itself.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace app_testing {
+
+inline bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+/// Runs a shell command on a display of its own (1280 x 1024, no sound device) and returns its exit
+/// code; what it prints goes to `output` when given.
+inline int RunUnderXvfb(const std::string& command, std::string* output = nullptr) {
+    const std::string line =
+        "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " + command + " 2>&1";
+    int code = -1;
+    std::string printed;
+    // Parallel xvfb-run -a calls race for display numbers; when it gives up, the run is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        printed.clear();
+        FILE* pipe = ::popen(line.c_str(), "r");
+        if (!pipe) break;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, n);
+        int status = ::pclose(pipe);
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (printed.find("Xvfb failed to start") == std::string::npos) break;
+    }
+    if (output) *output = std::move(printed);
+    return code;
+}
+
+/// A test that opens a window in this process. ctest starts it without a display; it then runs
+/// itself again under xvfb-run, where its body opens the window, and reports how that went:
+///
+///     TEST_F(MyWindowTest, ...) {
+///         if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
+///         ... the window's part ...
+///     }
+class VirtualDisplayTest : public ::testing::Test {
+protected:
+    static constexpr const char* kMarker = "SIXTRIALS_ON_VIRTUAL_DISPLAY";
+
+    void SetUp() override {
+        if (!OnVirtualDisplay() && !HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+    }
+
+    /// This process is the run under xvfb-run.
+    static bool OnVirtualDisplay() { return std::getenv(kMarker) != nullptr; }
+
+    /// Runs the current test alone in this program on a virtual display and takes on its result.
+    static void RunOnVirtualDisplay() {
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::string output;
+        int code = RunUnderXvfb(std::string("env ") + kMarker + "=1 '" + program + "' --gtest_filter='" + name + "'",
+                                &output);
+        if (code == 0 && output.find("[  SKIPPED ] 1 test") != std::string::npos)
+            GTEST_SKIP() << "skipped on the virtual display:\n" << output;
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << "the test did not run:\n" << output;
+    }
+};
+
+}  // namespace app_testing
