@@ -69,6 +69,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     };
     const std::map<std::string_view, std::function<void()>> flags = {
         {"--headless", [&] { cl.headless = true; }},
+        {"--fixed-step", [&] { cl.fixedStep = true; }},
         {"--until-result", [&] { cl.session.untilResult = true; }},
         {"--autoplay", [&] { cl.session.autoplay = true; }},
         {"--help", [&] { cl.help = true; }},
@@ -124,6 +125,8 @@ Plays Six Trials in a window, or runs it headless with --headless.
                      reward_at=SEC, latency=SEC (e.g. "nofill", "reward_at=2,duration=30")
   --settings FILE    read the game's settings (ad unit ids) from FILE
   --headless         no window: 1/60 s frames as fast as the machine allows
+  --fixed-step       the window steps the game 1/60 s a frame, whatever the clock says, and
+                     lets ad loads finish between frames, as headless: a run repeats exactly
   --screenshot FILE  save a PNG of the window to FILE and exit...
   --at SECONDS       ...after this much game time (default 0: the first frame)
   --help             this text

@@ -18,6 +18,8 @@ struct CommandLine {
     std::string inputPath;
     std::string settingsPath;
     bool headless = false;
+    /// The window steps the game exactly 1/60 s a frame, as headless runs do, so its runs repeat.
+    bool fixedStep = false;
     std::string screenshotPath;
     double screenshotAtSec = 0;  // game time
     bool help = false;

@@ -31,7 +31,8 @@ double FramePeriodSec() {
 
 }  // namespace
 
-int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream& out, std::ostream& err) {
+int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream& out, std::ostream& err,
+               const AfterFrame& afterFrame) {
     auto started = Clock::now();
     std::unique_ptr<Window> window;
     std::unique_ptr<FrameRenderer> renderer;
@@ -61,7 +62,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
 
     bool wantScreenshot = !commandLine.screenshotPath.empty();
     int exitCode = 0;
-    double frameSec = 1.0 / 60;
+    double lastFrameSec = kFixedFrameSec;  // wall-clock time the previous frame took (the first: 1/60 s)
     auto frameStart = Clock::now();
     while (true) {
         // 1. Devices: the view follows the window's size; events become the engine's input, or
@@ -79,9 +80,15 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         if (devices.quitRequested()) break;
         if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click, view.width, view.height);
 
-        // 2. One frame of the game (standing still beneath an advertisement: game speed 0).
-        session.Frame(frameSec);
+        // 2. One frame of the game (standing still beneath an advertisement: game speed 0). Under
+        //    --fixed-step it lasts 1/60 s and ad loads land before the next, as headless, so the
+        //    run repeats; else it lasts as long as the previous frame took.
+        if (commandLine.fixedStep)
+            session.FixedFrame();
+        else
+            session.Frame(lastFrameSec);
         devices.EndFrame();
+        if (afterFrame) afterFrame();
 
         // 3. Sound.
         engine.GetSystem<engine::AudioSystem>().CollectVoices(voices);
@@ -106,11 +113,11 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         window->Present();
         if (session.finished()) break;
 
-        // 6. Wait out the rest of the frame period; the next frame lasts as long as this one did.
+        // 6. Wait out the rest of the frame period.
         std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                        std::chrono::duration<double>(FramePeriodSec())));
         auto now = Clock::now();
-        frameSec = std::chrono::duration<double>(now - frameStart).count();
+        lastFrameSec = std::chrono::duration<double>(now - frameStart).count();
         frameStart = now;
     }
 

@@ -65,8 +65,11 @@ TEST(CommandLineTest, OptionsTakeTheirValuesSeparatelyOrAfterAnEqualsSign) {
     EXPECT_EQ(cl.session.adsPolicy, "nofill,duration=2");
     EXPECT_EQ(cl.settingsPath, "s.ini");
 
-    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2"});
+    EXPECT_FALSE(cl.fixedStep);
+
+    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2", "--fixed-step"});
     EXPECT_FALSE(window.headless);
+    EXPECT_TRUE(window.fixedStep);
     EXPECT_EQ(window.screenshotPath, "shot.png");
     EXPECT_DOUBLE_EQ(window.screenshotAtSec, 2);
     EXPECT_DOUBLE_EQ(window.session.secondsLimit, 0);  // the window runs until the player quits

@@ -113,3 +113,14 @@ TEST_F(WindowSmokeTest, TheSkyAboveTheRedLightFieldIsTheMainCamerasBackgroundCol
     for (int channel = 0; channel < 3; ++channel)
         EXPECT_NEAR(pixel[channel], expected[channel] * 255, 2) << "channel " << channel;
 }
+
+TEST_F(WindowSmokeTest, AFixedStepWindowTakesTheSamePictureOfABotsPlayEveryTime) {
+    app_testing::ScratchFile first("fixed-step-1.png"), second("fixed-step-2.png");
+    ASSERT_EQ(Screenshot(0, first.path(), 3, "--autoplay --fixed-step"), 0);
+    ASSERT_EQ(Screenshot(0, second.path(), 3, "--autoplay --fixed-step"), 0);
+    Image a = ReadPng(first.path()), b = ReadPng(second.path());
+    ASSERT_FALSE(a.rgb.empty());
+    EXPECT_TRUE(LooksLikeAPicture(a)) << "the picture looks blank";
+    ASSERT_EQ(a.rgb.size(), b.rgb.size());
+    EXPECT_TRUE(a.rgb == b.rgb) << DifferentShare(a, b) * 100 << "% of the pixels differ";
+}
