@@ -1,10 +1,15 @@
 // A run of a level is a function of its seed, input and frame times: the scene's state repeats frame
-// for frame, whatever the size of the screen it is shown on.
+// for frame, whatever the size of the screen it is shown on, in a window or not.
 #include "AppFixture.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <sstream>
 
+#include "VirtualDisplay.h"
+#include "app/CommandLine.h"
+#include "app/desktop/DesktopApp.h"
 #include "support/SceneStateHash.h"
 
 namespace {
@@ -17,7 +22,7 @@ struct PlayedRun {
 };
 
 /// The red-light level played by its bot in 1/60 s frames, as the headless runner plays it.
-PlayedRun PlayRedLight(std::uint32_t seed, int screenWidth = 1080, int screenHeight = 1920) {
+PlayedRun PlayRedLight(std::uint32_t seed, int screenWidth = 1080, int screenHeight = 1920, int frames = kFrames) {
     app::SessionOptions options;
     options.level = 0;
     options.seed = seed;
@@ -27,7 +32,7 @@ PlayedRun PlayRedLight(std::uint32_t seed, int screenWidth = 1080, int screenHei
     app::GameSession session(std::move(options), app::GameContent::Game());
     engine::Log::SetEchoToStderr(false);
     PlayedRun run;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         session.FixedFrame();
         run.hashes.push_back(testing_support::SceneStateHash(engine::Engine::Current()));
     }
@@ -59,6 +64,29 @@ TEST(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
     PlayedRun headless = PlayRedLight(1), window = PlayRedLight(1, 540, 960), phone = PlayRedLight(1, 1080, 2340);
     EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
     EXPECT_EQ(FirstDifference(headless, phone), 0u) << "the first frame that differs";
+}
+
+class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest {};
+
+TEST_F(DeterminismInAWindowTest, TheRedLightLevelPlayedByItsBotInAFixedStepWindowRepeatsTheHeadlessRunFrameForFrame) {
+    if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
+
+    // Five seconds of frames, drawn at the frame-rate target: the start page, the tips, and the
+    // players running and stopping as the doll turns.
+    constexpr int kWindowFrames = 300;
+    const std::string seconds = std::to_string(kWindowFrames * app::kFixedFrameSec);
+    const char* argv[] = {"sixtrials", "--seed", "1", "--autoplay", "--fixed-step", "--seconds", seconds.c_str()};
+    app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+    PlayedRun window;
+    std::ostringstream out, err;
+    int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&window] {
+        window.hashes.push_back(testing_support::SceneStateHash(engine::Engine::Current()));
+    });
+    ASSERT_EQ(code, 0) << err.str();
+
+    PlayedRun headless = PlayRedLight(1, 1080, 1920, kWindowFrames);
+    EXPECT_EQ(window.hashes.size(), static_cast<size_t>(kWindowFrames)) << out.str();
+    EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
 }
 
 }  // namespace
