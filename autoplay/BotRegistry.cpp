@@ -1,11 +1,13 @@
 #include "autoplay/BotRegistry.h"
 
+#include "autoplay/RedLightBot.h"
+
 namespace autoplay {
 
 std::unique_ptr<Bot> CreateBot(int buildIndex) {
     switch (buildIndex) {
-        // One case per level, by the build index of its scene, e.g.
-        //   case 0: return std::make_unique<RedLightBot>();
+        // One case per level, by the build index of its scene (scenes/BuildList.cpp).
+        case 0: return std::make_unique<RedLightBot>();
         default: return nullptr;
     }
 }

@@ -1,13 +1,13 @@
 #include "scenes/BuildList.h"
 
-#include "scenes/PlaceholderScene.h"
+#include "scenes/red_light/RedLightScene.h"
 
 namespace scenes {
 
 const std::vector<GameLevel>& GameLevels() {
     static const std::vector<GameLevel> levels = {
-        // Until the first level lands: red light = 0, glass bridge = 1, then the others.
-        {{"Placeholder", BuildPlaceholderScene}, kPlaceholderStartScript},
+        // Red light = 0, glass bridge = 1, then the others.
+        {{"RedLight", red_light::BuildRedLightScene}, red_light::kStartScript},
     };
     return levels;
 }

@@ -77,7 +77,9 @@ void ScriptPlayer::ScheduleStartScript(const InputEvent& startEvent, double nowS
     for (InputEvent& event : due) {
         auto at = std::lower_bound(events.begin() + static_cast<long>(minIndex), events.end(), event.timeSec,
                                    [](const InputEvent& e, double t) { return e.timeSec < t; });
-        minIndex = static_cast<size_t>(events.insert(at, std::move(event)) - events.begin()) + 1;
+        // Insert first: it may move the vector, and begin() must be read after that.
+        auto inserted = events.insert(at, std::move(event));
+        minIndex = static_cast<size_t>(inserted - events.begin()) + 1;
     }
 }
 

@@ -1,0 +1,35 @@
+#include "levels/red_light/PlayerControl.h"
+
+#include "flow/MainPanel.h"
+#include "levels/red_light/GhostConrtoller.h"
+#include "platform/core/Input.h"
+
+using Steps = RunnerRules::RunnerSteps<PlayerControl>;
+
+void PlayerControl::Start() {
+    Initialized();
+    panel = RunnerRules::FindPanel();
+}
+
+void PlayerControl::Initialized() { Steps::Initialized(*this); }
+
+void PlayerControl::Update() {
+    if (!panel || !panel->startGame) return;
+    DragMove();
+    CheckDead();
+}
+
+void PlayerControl::DragMove() {
+    if (_isDead || !_canMove) return;
+    if (engine::Input::GetMouseButton(0)) Move();
+    if (engine::Input::GetMouseButtonUp(0)) Steps::Stop(*this);
+    if (RunnerRules::InStateTagged(_anima.get(), "Stop")) ReduceMove();
+}
+
+void PlayerControl::CheckDead() { Steps::CheckDead(*this); }
+void PlayerControl::Move() { Steps::Move(*this); }
+void PlayerControl::ReduceMove() { Steps::ReduceMove(*this); }
+
+void PlayerControl::OnTriggerEnter(engine::Collider& other) { Steps::EnterFinish(*this, other); }
+void PlayerControl::OnTriggerStay(engine::Collider& other) { Steps::StayInFinish(*this, other); }
+void PlayerControl::OnTriggerExit(engine::Collider& other) { Steps::LeaveFinish(*this, other); }

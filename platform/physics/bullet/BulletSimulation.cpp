@@ -1,0 +1,640 @@
+#include "platform/physics/bullet/BulletSimulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/BulletShapes.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kMinMass = 1e-7f;         // kilograms
+constexpr float kMinOverlapRadius = 1e-5f;  // world units; a zero radius tests a point
+
+btTransform ShapeFrame(const Pose& pose, Vector3 center) {
+    return btTransform(ToBullet(pose.rotation), ToBullet(pose.TransformPoint(center)));
+}
+
+bool IsIdentity(const btQuaternion& q) { return q.x() == 0 && q.y() == 0 && q.z() == 0; }
+
+template <typename T>
+void RemoveFromDense(std::vector<std::unique_ptr<T>>& dense, T* record) {
+    size_t slot = record->slot;
+    dense[slot].swap(dense.back());
+    dense[slot]->slot = slot;
+    dense.pop_back();  // frees the record
+}
+
+/// The nearest hit on the mask; shapes of other layers let the ray pass.
+class NearestHit final : public btCollisionWorld::RayResultCallback {
+public:
+    explicit NearestHit(LayerMask mask) : mask_(mask) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ShapeRecord* shape = BulletSimulation::ShapeAt(result.m_collisionObject, child);
+        if (!shape || !mask_.Contains(shape->collider->gameObject().layer)) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        this->shape = shape;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+
+    ShapeRecord* shape = nullptr;
+    btVector3 normal{0, 0, 0};
+
+private:
+    LayerMask mask_;
+};
+
+/// Every shape on the mask that touches the probe, each once.
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(const btCollisionObject& probe, LayerMask mask, std::uint64_t stamp, std::vector<Collider*>& out)
+        : probe_(probe), mask_(mask), stamp_(stamp), out_(out) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+        if (point.getDistance() > 0) return 0;
+        bool probeFirst = wrap0->getCollisionObject() == &probe_;
+        const btCollisionObject* other = probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
+        ShapeRecord* shape = BulletSimulation::ShapeAt(other, probeFirst ? index1 : index0);
+        if (!shape || shape->queryStamp == stamp_ || !mask_.Contains(shape->collider->gameObject().layer)) return 0;
+        shape->queryStamp = stamp_;
+        out_.push_back(shape->collider);
+        return 0;
+    }
+
+private:
+    const btCollisionObject& probe_;
+    LayerMask mask_;
+    std::uint64_t stamp_;
+    std::vector<Collider*>& out_;
+};
+
+}  // namespace
+
+BulletSimulation::BulletSimulation()
+    : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    world_.setGravity(btVector3(0, -9.81f, 0));
+    world_.getPairCache()->setOverlapFilterCallback(&pairFilter_);
+}
+
+BulletSimulation::~BulletSimulation() {
+    // Components normally leave before the engine frees its services; let any left over forget us.
+    contacts_.Clear();
+    for (auto& body : bodies_) {
+        TakeOutOfWorld(*body);
+        body->rigidbody->record_ = nullptr;
+        body->rigidbody->simulation_ = nullptr;
+    }
+    for (auto& shape : shapes_) {
+        RemoveObject(*shape);
+        shape->collider->record_ = nullptr;
+        shape->collider->simulation_ = nullptr;
+    }
+    bodies_.clear();
+    shapes_.clear();
+    world_.getPairCache()->setOverlapFilterCallback(nullptr);
+}
+
+// Registration.
+
+void BulletSimulation::AddBody(Rigidbody& rigidbody) {
+    if (rigidbody.record_) return;
+    auto record = std::make_unique<BodyRecord>();
+    record->rigidbody = &rigidbody;
+    record->slot = bodies_.size();
+    rigidbody.record_ = record.get();
+    rigidbody.simulation_ = this;
+    pendingBodies_.push_back(record.get());
+    bodies_.push_back(std::move(record));
+}
+
+void BulletSimulation::RemoveBody(Rigidbody& rigidbody) {
+    BodyRecord* body = rigidbody.record_;
+    if (!body) return;
+    TakeOutOfWorld(*body);
+    // Its shapes find their new owner (a body above, or none) at the next sync.
+    while (!body->shapes.empty()) {
+        ShapeRecord* shape = body->shapes.back();
+        Detach(*shape);
+        unattached_.push_back(shape);
+    }
+    std::erase(pendingBodies_, body);
+    std::erase(rebuilds_, body);
+    rigidbody.record_ = nullptr;
+    rigidbody.simulation_ = nullptr;
+    RemoveFromDense(bodies_, body);
+}
+
+void BulletSimulation::AddCollider(Collider& collider) {
+    if (collider.record_) return;
+    auto record = std::make_unique<ShapeRecord>();
+    record->collider = &collider;
+    record->serial = nextSerial_++;
+    record->slot = shapes_.size();
+    collider.record_ = record.get();
+    collider.simulation_ = this;
+    unattached_.push_back(record.get());
+    shapes_.push_back(std::move(record));
+}
+
+void BulletSimulation::RemoveCollider(Collider& collider) {
+    ShapeRecord* shape = collider.record_;
+    if (!shape) return;
+    if (shape->attached) Detach(*shape);
+    std::erase(unattached_, shape);
+    contacts_.Forget(shape);
+    collider.record_ = nullptr;
+    collider.simulation_ = nullptr;
+    RemoveFromDense(shapes_, shape);
+}
+
+ShapeRecord* BulletSimulation::ShapeAt(const btCollisionObject* object, int childIndex) {
+    switch (object->getUserIndex()) {
+        case kShapeObject: return static_cast<ShapeRecord*>(object->getUserPointer());
+        case kBodyObject: {
+            auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
+            if (!body->compound) return body->solids.empty() ? nullptr : body->solids.front();
+            bool valid = childIndex >= 0 && childIndex < static_cast<int>(body->solids.size());
+            return valid ? body->solids[static_cast<size_t>(childIndex)] : nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+// Finding owners.
+
+void BulletSimulation::AttachPending() {
+    // Rebuilding may send a shape that left its body's subtree back to the unattached.
+    while (!pendingBodies_.empty() || !unattached_.empty() || !rebuilds_.empty()) {
+        while (!pendingBodies_.empty()) {
+            BodyRecord* body = pendingBodies_.back();
+            pendingBodies_.pop_back();
+            CreateBody(*body);
+            Adopt(*body);
+        }
+        while (!unattached_.empty()) {
+            ShapeRecord* shape = unattached_.back();
+            unattached_.pop_back();
+            Attach(*shape);
+        }
+        while (!rebuilds_.empty()) {
+            BodyRecord* body = rebuilds_.back();
+            rebuilds_.pop_back();
+            if (body->needsRebuild) RebuildBody(*body);
+        }
+    }
+}
+
+BodyRecord* BulletSimulation::NearestBody(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        for (auto& component : t->gameObject().components())
+            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->record_) return body->record_;
+    return nullptr;
+}
+
+void BulletSimulation::Adopt(BodyRecord& body) {
+    // Registered shapes below the new body that so far belonged to a body above it, or to none.
+    for (Collider* collider : body.rigidbody->gameObject().GetComponentsInChildren<Collider>()) {
+        ShapeRecord* shape = collider->record_;
+        if (!shape || !shape->attached || shape->body == &body || NearestBody(*collider) != &body) continue;
+        Detach(*shape);
+        unattached_.push_back(shape);
+    }
+}
+
+void BulletSimulation::Attach(ShapeRecord& shape) {
+    shape.attached = true;
+    if (BodyRecord* body = NearestBody(*shape.collider)) {
+        shape.body = body;
+        body->shapes.push_back(&shape);
+        MarkForRebuild(*body);
+        return;
+    }
+    int depth = 0;
+    BuildStatic(shape, WorldPose(shape.collider->transform(), depth));
+}
+
+void BulletSimulation::Detach(ShapeRecord& shape) {
+    RemoveObject(shape);
+    if (BodyRecord* body = shape.body) {
+        // The body may hold the Bullet shape (directly or in its compound): unhook it until rebuilt.
+        TakeOutOfWorld(*body);
+        if (body->body) body->body->setCollisionShape(&emptyShape_);
+        body->compound.reset();
+        std::erase(body->shapes, &shape);
+        std::erase(body->solids, &shape);
+        std::erase(body->triggers, &shape);
+        MarkForRebuild(*body);
+        shape.body = nullptr;
+    }
+    shape.attached = false;
+}
+
+void BulletSimulation::MarkForRebuild(BodyRecord& body) {
+    if (std::find(rebuilds_.begin(), rebuilds_.end(), &body) == rebuilds_.end()) rebuilds_.push_back(&body);
+    body.needsRebuild = true;
+}
+
+// Bodies.
+
+void BulletSimulation::CreateBody(BodyRecord& body) {
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &emptyShape_, btVector3(1, 1, 1));
+    body.body = std::make_unique<btRigidBody>(info);
+    body.body->setUserIndex(kBodyObject);
+    body.body->setUserPointer(&body);
+    // Bodies never sleep: a sleeping body would miss a shape removed or moved from under it.
+    body.body->forceActivationState(DISABLE_DEACTIVATION);
+    body.body->setLinearVelocity(ToBullet(body.rigidbody->velocity_));
+    body.body->setAngularVelocity(ToBullet(body.rigidbody->angularVelocity_));
+    MarkForRebuild(body);
+}
+
+void BulletSimulation::TakeOutOfWorld(BodyRecord& body) {
+    if (body.inWorld) world_.removeRigidBody(body.body.get());
+    body.inWorld = false;
+    for (ShapeRecord* trigger : body.triggers) RemoveObject(*trigger);
+}
+
+void BulletSimulation::RebuildBody(BodyRecord& body) {
+    TakeOutOfWorld(body);
+    const Transform& transform = body.rigidbody->transform();
+    int depth = 0;
+    Pose pose = WorldPose(transform, depth);
+
+    for (size_t i = 0; i < body.shapes.size();) {
+        ShapeRecord& shape = *body.shapes[i];
+        Pose poseInBody;
+        if (!PoseInFrame(shape.collider->transform(), transform, pose.scale, poseInBody)) {
+            Detach(shape);  // it left the subtree: it belongs elsewhere now
+            unattached_.push_back(&shape);
+            continue;
+        }
+        shape.poseInBody = poseInBody;
+        EnsureShape(shape, poseInBody.scale);
+        shape.frameInBody = ShapeFrame(poseInBody, shape.geometry.center);
+        ++i;
+    }
+    body.solids.clear();
+    body.triggers.clear();
+    for (ShapeRecord* shape : body.shapes) (shape->trigger ? body.triggers : body.solids).push_back(shape);
+
+    // The centre of mass is the volume-weighted centre of the solid shapes.
+    Vector3 weighted;
+    float volume = 0;
+    for (ShapeRecord* shape : body.solids) {
+        weighted += FromBullet(shape->frameInBody.getOrigin()) * shape->volume;
+        volume += shape->volume;
+    }
+    body.centerOfMass = volume > 0 ? weighted / volume : Vector3::zero();
+
+    body.compound.reset();
+    btCollisionShape* collisionShape = &emptyShape_;
+    if (body.solids.size() == 1 && IsIdentity(body.solids[0]->frameInBody.getRotation())) {
+        collisionShape = body.solids[0]->shape.get();  // the common case: no compound needed
+    } else if (!body.solids.empty()) {
+        body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids.size()));
+        btTransform fromCenter(btQuaternion::getIdentity(), -ToBullet(body.centerOfMass));
+        for (ShapeRecord* solid : body.solids)  // child i is solids[i]: contacts and rays report i
+            body.compound->addChildShape(fromCenter * solid->frameInBody, solid->shape.get());
+        collisionShape = body.compound.get();
+    }
+    body.body->setCollisionShape(collisionShape);
+    ApplyDynamics(body);
+
+    body.depth = depth;
+    PlaceBody(body, pose);
+    world_.addRigidBody(body.body.get());
+    body.inWorld = true;
+    for (ShapeRecord* trigger : body.triggers) {
+        if (!trigger->object) {
+            trigger->object = std::make_unique<btCollisionObject>();
+            trigger->object->setUserIndex(kShapeObject);
+            trigger->object->setUserPointer(trigger);
+        }
+        trigger->object->setCollisionShape(trigger->shape.get());
+        trigger->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        trigger->object->forceActivationState(DISABLE_DEACTIVATION);
+        AddObject(*trigger);
+    }
+    PlaceFollowers(body);
+    body.needsRebuild = false;
+}
+
+void BulletSimulation::ApplyDynamics(BodyRecord& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    btRigidBody& bt = *body.body;
+    bool wasKinematic = body.kinematic;
+    body.mass = std::max(rigidbody.mass, kMinMass);
+    body.kinematic = rigidbody.isKinematic;
+    body.useGravity = rigidbody.useGravity;
+    body.constraints = rigidbody.constraints;
+
+    int flags = bt.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (body.kinematic) {
+        bt.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        bt.setMassProps(0, btVector3(0, 0, 0));
+    } else {
+        bt.setCollisionFlags(flags);
+        btVector3 inertia = btVector3(1, 1, 1) * (body.mass / 6);  // a unit cube, for a body without solid shapes
+        if (bt.getCollisionShape() != &emptyShape_) bt.getCollisionShape()->calculateLocalInertia(body.mass, inertia);
+        bt.setMassProps(body.mass, inertia);
+    }
+    bt.updateInertiaTensor();
+
+    if (body.useGravity) {
+        bt.setFlags(bt.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        bt.setGravity(world_.getGravity());
+    } else {
+        bt.setFlags(bt.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        bt.setGravity(btVector3(0, 0, 0));
+    }
+
+    btVector3 linear = ToBullet(FreePositionAxes(body.constraints));
+    btVector3 angular = ToBullet(FreeRotationAxes(body.constraints));
+    bt.setLinearFactor(linear);
+    bt.setAngularFactor(angular);
+    if (wasKinematic != body.kinematic) {
+        bt.setLinearVelocity(btVector3(0, 0, 0));
+        bt.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        bt.setLinearVelocity(bt.getLinearVelocity() * linear);
+        bt.setAngularVelocity(bt.getAngularVelocity() * angular);
+    }
+    bt.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+btTransform BulletSimulation::BodyFrame(const BodyRecord& body, const Pose& pose) const {
+    return btTransform(ToBullet(pose.rotation), ToBullet(pose.position + pose.rotation * body.centerOfMass));
+}
+
+void BulletSimulation::PlaceBody(BodyRecord& body, const Pose& pose) {
+    btTransform frame = BodyFrame(body, pose);
+    body.body->setWorldTransform(frame);
+    body.body->setInterpolationWorldTransform(frame);  // a teleport: no velocity from the jump
+    if (body.inWorld) world_.updateSingleAabb(body.body.get());
+    body.pose = pose;
+    PlaceFollowers(body);
+}
+
+void BulletSimulation::PlaceFollowers(BodyRecord& body) {
+    if (body.triggers.empty()) return;
+    btTransform frame = body.body->getWorldTransform() *
+                        btTransform(btQuaternion::getIdentity(), -ToBullet(body.centerOfMass));
+    for (ShapeRecord* trigger : body.triggers) {
+        if (!trigger->object) continue;  // made when the body is rebuilt
+        btTransform placed = frame * trigger->frameInBody;
+        trigger->object->setWorldTransform(placed);
+        trigger->object->setInterpolationWorldTransform(placed);
+        if (trigger->objectInWorld) world_.updateSingleAabb(trigger->object.get());
+    }
+}
+
+void BulletSimulation::SyncBody(BodyRecord& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    const Transform& transform = rigidbody.transform();
+    int depth = 0;
+    Pose pose = WorldPose(transform, depth);
+    body.depth = depth;
+    if (rigidbody.isKinematic != body.kinematic) MarkForRebuild(body);
+    for (size_t i = 0; i < body.shapes.size();) {
+        ShapeRecord& shape = *body.shapes[i];
+        Pose poseInBody;
+        if (!PoseInFrame(shape.collider->transform(), transform, pose.scale, poseInBody)) {
+            Detach(shape);
+            unattached_.push_back(&shape);
+            continue;
+        }
+        if (!SamePlacement(poseInBody, shape.poseInBody) || ShapeChanged(shape, poseInBody.scale)) MarkForRebuild(body);
+        ++i;
+    }
+    if (body.needsRebuild) return;  // the rebuild places it
+    if (std::max(rigidbody.mass, kMinMass) != body.mass || rigidbody.useGravity != body.useGravity ||
+        rigidbody.constraints != body.constraints)
+        ApplyDynamics(body);
+    if (!SamePlacement(pose, body.pose)) PlaceBody(body, pose);  // moved by code: keeps its velocity
+}
+
+void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    btRigidBody& bt = *body.body;
+    body.movedKinematically = false;
+    if (rigidbody.pendingMove_) {
+        Pose target = body.pose;
+        target.position = *rigidbody.pendingMove_;
+        if (body.kinematic) {
+            // Only the current transform: Bullet derives the velocity that pushes others from the move.
+            bt.setWorldTransform(BodyFrame(body, target));
+            body.movedKinematically = true;
+        } else {
+            PlaceBody(body, target);
+        }
+        rigidbody.pendingMove_.reset();
+    }
+    if (!body.kinematic) {
+        Vector3 change = rigidbody.pendingImpulse_ / body.mass + rigidbody.pendingVelocityChange_;
+        bt.setLinearVelocity(bt.getLinearVelocity() + ToBullet(change) * bt.getLinearFactor());
+        bt.applyCentralForce(ToBullet(rigidbody.pendingForce_ + rigidbody.pendingAcceleration_ * body.mass));
+    }
+    rigidbody.pendingForce_ = rigidbody.pendingAcceleration_ = Vector3::zero();
+    rigidbody.pendingImpulse_ = rigidbody.pendingVelocityChange_ = Vector3::zero();
+}
+
+void BulletSimulation::WriteBack() {
+    // Parents first, so that writing a parent never moves a child already written.
+    nestedWrites_.clear();
+    for (auto& record : bodies_) {
+        BodyRecord& body = *record;
+        if (!body.inWorld || (body.kinematic && !body.movedKinematically)) continue;
+        body.movedKinematically = false;
+        if (body.depth == 0)
+            WriteBackPose(body);
+        else
+            nestedWrites_.push_back(&body);
+    }
+    if (nestedWrites_.empty()) return;
+    std::stable_sort(nestedWrites_.begin(), nestedWrites_.end(),
+                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    for (BodyRecord* body : nestedWrites_) WriteBackPose(*body);
+}
+
+void BulletSimulation::WriteBackPose(BodyRecord& body) {
+    Transform& transform = body.rigidbody->transform();
+    const btTransform& frame = body.body->getWorldTransform();
+    Quaternion rotation = FromBullet(frame.getRotation());
+    transform.set_position(FromBullet(frame.getOrigin()) - rotation * body.centerOfMass);
+    transform.set_rotation(rotation);
+    body.pose = WorldPose(transform, body.depth);  // as read back, so that only code moves differ
+    PlaceFollowers(body);
+}
+
+// Static shapes.
+
+bool BulletSimulation::ShapeChanged(const ShapeRecord& shape, Vector3 scale) const {
+    const Collider& collider = *shape.collider;
+    return !shape.shape || collider.isTrigger != shape.trigger || !(collider.shape() == shape.geometry) ||
+           scale.x != shape.scale.x || scale.y != shape.scale.y || scale.z != shape.scale.z;
+}
+
+bool BulletSimulation::EnsureShape(ShapeRecord& shape, Vector3 scale) {
+    if (!ShapeChanged(shape, scale)) return false;
+    shape.trigger = shape.collider->isTrigger;
+    ColliderShape geometry = shape.collider->shape();
+    if (!shape.shape || !(geometry == shape.geometry) || scale.x != shape.scale.x || scale.y != shape.scale.y ||
+        scale.z != shape.scale.z) {
+        BuiltShape built = BuildShape(geometry, scale);
+        shape.shape = std::move(built.shape);
+        shape.volume = built.volume;
+        shape.geometry = geometry;
+        shape.scale = scale;
+    }
+    return true;
+}
+
+void BulletSimulation::BuildStatic(ShapeRecord& shape, const Pose& pose) {
+    RemoveObject(shape);
+    EnsureShape(shape, pose.scale);
+    if (!shape.object) {
+        shape.object = std::make_unique<btCollisionObject>();
+        shape.object->setUserIndex(kShapeObject);
+        shape.object->setUserPointer(&shape);
+    }
+    int flags = btCollisionObject::CF_STATIC_OBJECT | (shape.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
+    shape.object->setCollisionFlags(flags);
+    shape.object->setCollisionShape(shape.shape.get());
+    btTransform frame = ShapeFrame(pose, shape.geometry.center);
+    shape.object->setWorldTransform(frame);
+    shape.object->setInterpolationWorldTransform(frame);
+    shape.parent = shape.collider->transform().parent();
+    shape.pose = pose;
+    AddObject(shape);
+}
+
+void BulletSimulation::SyncStatic(ShapeRecord& shape) {
+    const Transform& transform = shape.collider->transform();
+    if (transform.parent() != shape.parent) {
+        Detach(shape);  // it may have moved below a body
+        unattached_.push_back(&shape);
+        return;
+    }
+    int depth = 0;
+    Pose pose = WorldPose(transform, depth);
+    if (ShapeChanged(shape, pose.scale)) {
+        BuildStatic(shape, pose);
+    } else if (!SamePlacement(pose, shape.pose)) {
+        btTransform frame = ShapeFrame(pose, shape.geometry.center);
+        shape.object->setWorldTransform(frame);
+        shape.object->setInterpolationWorldTransform(frame);
+        world_.updateSingleAabb(shape.object.get());
+        shape.pose = pose;
+    }
+}
+
+void BulletSimulation::AddObject(ShapeRecord& shape) {
+    if (shape.objectInWorld) return;
+    world_.addCollisionObject(shape.object.get());
+    shape.objectInWorld = true;
+}
+
+void BulletSimulation::RemoveObject(ShapeRecord& shape) {
+    if (!shape.objectInWorld) return;
+    world_.removeCollisionObject(shape.object.get());
+    shape.objectInWorld = false;
+}
+
+// The step.
+
+void BulletSimulation::Sync(bool beforeStep) {
+    AttachPending();
+    for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        ShapeRecord& shape = *shapes_[i];
+        if (shape.attached && !shape.body) SyncStatic(shape);
+    }
+    AttachPending();
+    if (!beforeStep) return;
+    for (auto& body : bodies_) ApplyPendingMotion(*body);
+}
+
+void BulletSimulation::Step(float stepSec) {
+    Sync(true);
+    world_.stepSimulation(stepSec, 0, stepSec);
+    WriteBack();
+    boundsStale_ = true;
+    contacts_.Collect(dispatcher_);
+    contacts_.Dispatch();
+}
+
+void BulletSimulation::SyncForQuery() {
+    Sync(false);
+    if (boundsStale_) {
+        world_.updateAabbs();
+        boundsStale_ = false;
+    }
+}
+
+// Queries.
+
+float BulletSimulation::ReachFrom(Vector3 origin) const {
+    btVector3 low, high;
+    broadphase_.getBroadphaseAabb(low, high);
+    btVector3 o = ToBullet(origin);
+    btVector3 far(std::max(std::fabs(o.x() - low.x()), std::fabs(o.x() - high.x())),
+                  std::max(std::fabs(o.y() - low.y()), std::fabs(o.y() - high.y())),
+                  std::max(std::fabs(o.z() - low.z()), std::fabs(o.z() - high.z())));
+    return static_cast<float>(far.length()) + 1;
+}
+
+bool BulletSimulation::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                               LayerMask layerMask) {
+    Vector3 unit = direction.normalized();
+    if (!(maxDistance > 0) || unit.sqrMagnitude() == 0) return false;
+    SyncForQuery();
+    if (world_.getNumCollisionObjects() == 0) return false;
+    // A long ray loses precision in Bullet's hit fraction: cast no further than the world reaches.
+    float length = std::min(maxDistance, ReachFrom(origin));
+    btVector3 from = ToBullet(origin);
+    btVector3 to = ToBullet(origin + unit * length);
+    NearestHit nearest(layerMask);
+    world_.rayTest(from, to, nearest);
+    if (!nearest.shape) return false;
+    float distance = static_cast<float>(nearest.m_closestHitFraction) * length;
+    hit.collider = nearest.shape->collider;
+    hit.distance = distance;
+    hit.point = origin + unit * distance;
+    hit.normal = FromBullet(nearest.normal).normalized();
+    return true;
+}
+
+std::vector<Collider*> BulletSimulation::OverlapSphere(Vector3 center, float radius, LayerMask layerMask) {
+    std::vector<Collider*> found;
+    if (!(radius >= 0)) return found;
+    SyncForQuery();
+    btSphereShape sphere(std::max(radius, kMinOverlapRadius));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+    OverlapCollector collector(probe, layerMask, ++queryStamp_, found);
+    world_.contactTest(&probe, collector);
+    return found;
+}
+
+Vector3 BulletSimulation::gravity() const { return FromBullet(world_.getGravity()); }
+void BulletSimulation::set_gravity(Vector3 value) { world_.setGravity(ToBullet(value)); }
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// BulletSimulation: the Bullet world behind PhysicsWorld: registration of bodies and shapes, the
+// sync between transforms and bodies, the step, contact events and queries.
+//
+// Sync, before every step and every query: bodies and shapes registered since the last sync find
+// their owners; changed fields and geometry are applied; a transform moved by code since the last
+// sync (directly or through a parent) is carried into its body or static shape, keeping velocity.
+// After a step the poses of dynamic bodies are written back to their transforms, parents first.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/LayerMask.h"
+#include "platform/core/Vector3.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/bullet/ContactTracker.h"
+#include "platform/physics/bullet/PairFilter.h"
+#include "platform/physics/bullet/PhysicsRecords.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class BulletSimulation {
+public:
+    BulletSimulation();
+    ~BulletSimulation();
+    BulletSimulation(const BulletSimulation&) = delete;
+    BulletSimulation& operator=(const BulletSimulation&) = delete;
+
+    // Registration, from the components' OnEnable and OnDisable. Removal never reads the
+    // hierarchy, so it is also safe from destructors while the engine shuts down.
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+
+    /// Sync, simulate `stepSec`, write back, then deliver the callbacks.
+    void Step(float stepSec);
+    /// Sync, and bring the broadphase bounds up to date for a query.
+    void SyncForQuery();
+
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask layerMask);
+    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask);
+
+    Vector3 gravity() const;
+    void set_gravity(Vector3 value);
+
+    /// The shape a contact or ray reports on `object` (`childIndex` for compound shapes), or nullptr.
+    static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);
+
+private:
+    void Sync(bool beforeStep);
+    void AttachPending();
+    void Attach(ShapeRecord& shape);
+    void Detach(ShapeRecord& shape);
+    void Adopt(BodyRecord& body);
+    BodyRecord* NearestBody(const Collider& collider) const;
+
+    void CreateBody(BodyRecord& body);
+    void RebuildBody(BodyRecord& body);
+    void ApplyDynamics(BodyRecord& body);
+    void SyncBody(BodyRecord& body);
+    void ApplyPendingMotion(BodyRecord& body);
+    /// Puts the body where `pose` (its object's world pose) says, as a teleport that keeps velocity.
+    void PlaceBody(BodyRecord& body, const Pose& pose);
+    void PlaceFollowers(BodyRecord& body);
+    void TakeOutOfWorld(BodyRecord& body);
+    void WriteBack();
+    void WriteBackPose(BodyRecord& body);
+
+    void BuildStatic(ShapeRecord& shape, const Pose& pose);
+    void SyncStatic(ShapeRecord& shape);
+    void AddObject(ShapeRecord& shape);
+    void RemoveObject(ShapeRecord& shape);
+    /// Rebuilds the Bullet shape when the geometry, trigger flag or scale changed; true if it did.
+    bool EnsureShape(ShapeRecord& shape, Vector3 scale);
+    bool ShapeChanged(const ShapeRecord& shape, Vector3 scale) const;
+
+    void MarkForRebuild(BodyRecord& body);
+    btTransform BodyFrame(const BodyRecord& body, const Pose& pose) const;
+    float ReachFrom(Vector3 origin) const;
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    PairFilter pairFilter_;
+    btEmptyShape emptyShape_;  // bodies without solid shapes
+
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;   // dense; a record's slot is its index
+    std::vector<std::unique_ptr<ShapeRecord>> shapes_;  // dense
+    std::vector<BodyRecord*> pendingBodies_;            // registered since the last sync
+    std::vector<ShapeRecord*> unattached_;              // waiting for an owner
+    std::vector<BodyRecord*> rebuilds_;                 // shape set or kind changed
+    std::vector<BodyRecord*> nestedWrites_;             // scratch: bodies below other objects
+    ContactTracker contacts_;
+
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t queryStamp_ = 0;
+    bool boundsStale_ = false;  // the step moved bodies after Bullet last computed their bounds
+};
+
+}  // namespace engine

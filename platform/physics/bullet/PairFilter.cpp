@@ -1,0 +1,42 @@
+#include "platform/physics/bullet/PairFilter.h"
+
+#include "platform/physics/bullet/PhysicsRecords.h"
+
+namespace engine {
+
+namespace {
+
+struct Role {
+    bool known = false;
+    bool dynamic = false;
+    bool trigger = false;
+    const BodyRecord* owner = nullptr;
+};
+
+Role RoleOf(const btBroadphaseProxy* proxy) {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    switch (object->getUserIndex()) {
+        case kBodyObject: {
+            auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
+            return {true, !body->kinematic, false, body};
+        }
+        case kShapeObject: {
+            auto* shape = static_cast<const ShapeRecord*>(object->getUserPointer());
+            return {true, shape->body && !shape->body->kinematic, shape->trigger, shape->body};
+        }
+        default: return {};
+    }
+}
+
+}  // namespace
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+    Role a = RoleOf(proxy0);
+    Role b = RoleOf(proxy1);
+    if (!a.known || !b.known) return true;
+    if (a.owner && a.owner == b.owner) return false;
+    if (a.trigger || b.trigger) return a.owner || b.owner;
+    return a.dynamic || b.dynamic;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+// PhysicsRecords: what the simulation keeps for one collider (ShapeRecord) and one body (BodyRecord).
+//
+// Records live from a component's OnEnable to its OnDisable. A shape record waits "unattached"
+// until the next sync finds its owner: the nearest registered Rigidbody on its object or above,
+// or none (a static shape with a collision object of its own).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/RigidbodyConstraints.h"
+#include "platform/physics/bullet/Pose.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+struct BodyRecord;
+
+/// What a btCollisionObject's user index says its user pointer is.
+enum ObjectKind : int { kForeignObject = 0, kBodyObject = 1, kShapeObject = 2 };
+
+struct ShapeRecord {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;  // registration order; orders contact events
+    size_t slot = 0;           // index in BulletSimulation::shapes_
+
+    // The Bullet shape and what it was built from.
+    std::unique_ptr<btCollisionShape> shape;
+    ColliderShape geometry;
+    Vector3 scale;  // lossyScale of the collider's object
+    float volume = 0;
+    bool trigger = false;
+
+    // Where it lives.
+    bool attached = false;
+    BodyRecord* body = nullptr;  // null for a static shape
+    Pose poseInBody;             // body shapes: the collider object's pose in the body object's unscaled frame
+    btTransform frameInBody = btTransform::getIdentity();  // body shapes: the shape's frame there
+    std::unique_ptr<btCollisionObject> object;  // static shapes, and triggers that follow a body
+    bool objectInWorld = false;
+
+    // What the simulation last saw of a static shape's object.
+    const Transform* parent = nullptr;
+    Pose pose;
+
+    std::uint64_t queryStamp = 0;  // the last overlap query that reported it
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    size_t slot = 0;  // index in BulletSimulation::bodies_
+
+    std::unique_ptr<btRigidBody> body;  // made at the first sync after registration
+    std::unique_ptr<btCompoundShape> compound;  // several shapes, or one turned against the body
+    std::vector<ShapeRecord*> shapes;    // every attached shape, in attachment order
+    std::vector<ShapeRecord*> solids;    // compound child order
+    std::vector<ShapeRecord*> triggers;  // each follows the body with a collision object of its own
+    Vector3 centerOfMass;                // in the body object's unscaled frame
+    bool inWorld = false;
+    bool needsRebuild = true;
+    bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
+
+    // The body object's world pose as last read or written.
+    Pose pose;
+    int depth = 0;
+
+    // Rigidbody fields as last applied.
+    float mass = 0;
+    bool kinematic = false;
+    bool useGravity = true;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+};
+
+}  // namespace engine

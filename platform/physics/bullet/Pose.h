@@ -1,0 +1,30 @@
+// Pose: a position, rotation and scale as the transform hierarchy composes them, read in one walk.
+#pragma once
+
+#include "platform/core/Quaternion.h"
+#include "platform/core/Vector3.h"
+
+namespace engine {
+
+class Transform;
+
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3::one();
+
+    /// A point given in this pose's local (scaled) frame, in the frame the pose is expressed in.
+    Vector3 TransformPoint(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+};
+
+/// Bit for bit: a pose read twice from an untouched hierarchy compares equal, any write does not.
+bool SamePlacement(const Pose& a, const Pose& b);
+bool SameScale(const Pose& a, const Pose& b);
+
+/// The world pose of `t`, computed as Transform computes it; `depth` gets the number of parents.
+Pose WorldPose(const Transform& t, int& depth);
+/// The pose of `t` in the unscaled frame of its ancestor (or itself) `frame`, whose lossyScale is
+/// `frameScale`: the scale of the result is t's lossyScale. False when `frame` is not above `t`.
+bool PoseInFrame(const Transform& t, const Transform& frame, Vector3 frameScale, Pose& out);
+
+}  // namespace engine

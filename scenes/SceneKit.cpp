@@ -1,0 +1,60 @@
+#include "scenes/SceneKit.h"
+
+namespace scenes::kit {
+
+using engine::GameObject;
+using engine::Vector2;
+
+GameObject* Shape(std::string name, engine::Transform* parent, engine::PrimitiveMesh mesh, engine::Color color,
+                  engine::Vector3 localPosition, engine::Vector3 localScale, engine::Vector3 localEuler) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().set_localPosition(localPosition);
+    go->transform().set_localScale(localScale);
+    go->transform().set_localEulerAngles(localEuler);
+    auto* renderer = go->AddComponent<engine::Renderer>();
+    renderer->mesh = mesh;
+    renderer->materials = {engine::Material{std::move(name), color}};
+    return go;
+}
+
+GameObject* UiElement(std::string name, engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::Create(std::move(name), parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->anchorMin = anchor;
+    rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return go;
+}
+
+GameObject* UiCover(std::string name, engine::Transform* parent, engine::Color color) {
+    GameObject* go = GameObject::Create(std::move(name), parent);
+    go->AddComponent<engine::RectTransform>()->StretchToParent();
+    go->AddComponent<engine::Image>()->color = color;
+    return go;
+}
+
+engine::Text* UiLabel(std::string name, engine::Transform* parent, std::string text, int fontSize, engine::Color color,
+                      Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* go = UiElement(std::move(name), parent, anchor, position, size);
+    auto* label = go->AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    return label;
+}
+
+engine::Button* UiButton(std::string name, engine::Transform* parent, std::string caption, engine::Color color,
+                         Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> onClick) {
+    GameObject* go = UiElement(std::move(name), parent, anchor, position, size);
+    go->AddComponent<engine::Image>()->color = color;
+    auto* button = go->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    engine::Text* label = UiLabel("Label", &go->transform(), std::move(caption), 56, engine::Color::white(),
+                                  {0.5f, 0.5f}, {0, 0}, size);
+    label->raycastTarget = false;
+    return button;
+}
+
+}  // namespace scenes::kit

@@ -1,0 +1,30 @@
+// RedLightScene: builds the red-light, green-light level: the field, the doll, the soldiers, the
+// contestants, the finish zone, the follow camera and the start, tips and result pages.
+//
+// Layout (world units; the field runs along +z):
+//   z = 0       start line, the player's contestant in the middle of the row of contestants
+//   z = 30..33  finish zone (trigger tagged "End"), its front edge painted as the finish line
+//   z = 36      the two soldiers, either side of the field
+//   z = 40      the doll, its back to the field, singing with its head turned away
+#pragma once
+
+namespace scenes::red_light {
+
+/// Where the finish zone starts and ends along the field.
+inline constexpr float kFinishStartZ = 30;
+inline constexpr float kFinishEndZ = 33;
+/// How many computer contestants race beside the player.
+inline constexpr int kComputerRunners = 12;
+
+/// Object paths of the start control and of the tips' continue control (pressed twice).
+inline constexpr const char* kStartButtonPath = "Canvas/Panel/Start/StartButton";
+inline constexpr const char* kTipsButtonPath = "Canvas/Panel/Tips/Continue";
+/// Input-script lines that start play: the start control, then both tips pages.
+inline constexpr const char* kStartScript =
+    "0 click Canvas/Panel/Start/StartButton\n"
+    "+0.2 click Canvas/Panel/Tips/Continue\n"
+    "+0.2 click Canvas/Panel/Tips/Continue\n";
+
+void BuildRedLightScene();
+
+}  // namespace scenes::red_light

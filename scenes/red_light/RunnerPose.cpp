@@ -1,0 +1,41 @@
+#include "scenes/red_light/RunnerPose.h"
+
+#include <cmath>
+
+#include "platform/core/Mathf.h"
+
+namespace scenes::red_light {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+void RunnerPose::Start() { anima = GetComponent<engine::Animator>(); }
+
+void RunnerPose::LateUpdate() {
+    if (!anima || !body) return;
+    engine::AnimatorStateInfo info = anima->GetCurrentAnimatorStateInfo(0);
+    float t = info.normalizedTime;
+    Vector3 offset;
+    Quaternion tilt;
+    if (info.IsTag("Run")) {
+        // Two strides per cycle, leaning into the run.
+        offset.y = 0.08f * std::fabs(std::sin(t * engine::Mathf::PI * 2));
+        tilt = Quaternion::Euler(12, 0, 0);
+    } else if (info.IsTag("Stop")) {
+        tilt = Quaternion::Euler(-6 * (1 - engine::Mathf::Clamp01(t)), 0, 0);
+    } else if (info.IsTag("Dead")) {
+        // Each death variant falls its own way: forwards, backwards or to a side.
+        float fall = 90 * engine::Mathf::Clamp01(t * 3);
+        int variant = anima->GetInteger("setDead");
+        static constexpr Vector3 kFallAxes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1},
+                                                {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}};
+        tilt = Quaternion::AngleAxis(fall, kFallAxes[static_cast<unsigned>(variant) % 7]);
+        offset.y = 0.15f * engine::Mathf::Clamp01(t * 3);
+    } else if (info.IsTag("Win")) {
+        offset.y = 0.3f * std::fabs(std::sin(t * engine::Mathf::PI));
+    }
+    body->transform().set_localPosition(offset);
+    body->transform().set_localRotation(tilt);
+}
+
+}  // namespace scenes::red_light
