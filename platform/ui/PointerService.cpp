@@ -1,6 +1,9 @@
 #include "platform/ui/PointerService.h"
 
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UI.h"
 
@@ -44,6 +47,14 @@ PointerService::Target PointerService::TargetAt(Vector2 screenPx) const {
     if (GameObject* ui = UI::PointerTargetAt(screenPx)) {
         target.object = ui;
         target.onUI = true;
+        return target;
+    }
+    Camera* camera = Camera::main();
+    if (!camera) return target;
+    RaycastHit hit;
+    if (Physics::Raycast(camera->ScreenPointToRay({screenPx.x, screenPx.y, 0}), hit, camera->farClipPlane)) {
+        target.object = &hit.collider->gameObject();
+        target.worldPosition = hit.point;
     }
     return target;
 }
