@@ -95,23 +95,24 @@ void Engine::ForEachRunnable(Fn&& fn) {
 }
 
 void Engine::RunPendingStarts() {
+    // Compacted in place, so that a scene with objects that stay inactive allocates nothing here
+    // per frame: those still waiting move to the front.
     size_t n = pendingStart_.size();
-    std::vector<Component*> stillWaiting;
+    size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
         Component* c = pendingStart_[i];
         if (c->destroyed_) continue;
         GameObject* go = c->owner_;
         if (go->destroyPending_) continue;
         if (!c->awoken_ || !c->enabled_ || !go->activeInHierarchy_) {
-            stillWaiting.push_back(c);
+            pendingStart_[kept++] = c;
             continue;
         }
         c->started_ = true;
         c->Start();
     }
-    // Components created by a Start wait for the next frame.
-    stillWaiting.insert(stillWaiting.end(), pendingStart_.begin() + static_cast<long>(n), pendingStart_.end());
-    pendingStart_.swap(stillWaiting);
+    // Components created by a Start were appended past n: they wait for the next frame.
+    pendingStart_.erase(pendingStart_.begin() + static_cast<long>(kept), pendingStart_.begin() + static_cast<long>(n));
 }
 
 GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
