@@ -16,12 +16,12 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/ContestantFigure.h"
+#include "scenes/ContestantPose.h"
 #include "scenes/SceneKit.h"
 #include "scenes/red_light/DollSong.h"
 #include "scenes/red_light/MuzzleFlash.h"
 #include "scenes/red_light/RedLightAnimators.h"
 #include "scenes/red_light/RedLightPanel.h"
-#include "scenes/red_light/RunnerPose.h"
 
 namespace scenes::red_light {
 
@@ -180,7 +180,7 @@ GameObject* BuildContestant(std::string name, Vector3 position,
     auto* rigidbody = runner->AddComponent<engine::Rigidbody>();
     rigidbody->isKinematic = true;
     rigidbody->useGravity = false;
-    runner->AddComponent<RunnerPose>()->body = body;
+    runner->AddComponent<ContestantPose>()->body = body;
     return runner;
 }
 
