@@ -1,4 +1,5 @@
-// HeadlessRunner: runs a session without a window, in fixed 1/60 s frames as fast as the CPU goes.
+// HeadlessRunner: runs a session without a window, in fixed 1/60 s frames as fast as the CPU goes;
+// advertisement loads finish between two frames whatever their latency, so runs repeat exactly.
 #pragma once
 
 #include <string>

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libbullet-dev libglm-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-wqy-microhei xvfb xauth
 )
 
 missing=()

@@ -88,7 +88,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         audio.Update(voices);
 
         // 4. The picture: scene, effects and UI, then the advertisement over them.
-        renderer->Draw(engine, drawableWidth, drawableHeight, view);
+        renderer->Draw(drawableWidth, drawableHeight, view);
         adOverlay.Update();
         adOverlay.Draw(renderer->ui(), view.width, view.height);
         renderer->EndFrame();

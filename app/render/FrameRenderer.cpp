@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include "app/render/GlmConvert.h"
-#include "platform/core/Engine.h"
 #include "platform/ui/Camera.h"
 
 namespace app {
@@ -15,7 +14,7 @@ constexpr engine::Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1};
 
 }  // namespace
 
-void FrameRenderer::Draw(engine::Engine& engine, int drawableWidth, int drawableHeight, const GameViewport& view) {
+void FrameRenderer::Draw(int drawableWidth, int drawableHeight, const GameViewport& view) {
     // The bars around the game view.
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableWidth, drawableHeight);
@@ -35,7 +34,7 @@ void FrameRenderer::Draw(engine::Engine& engine, int drawableWidth, int drawable
     // The scene, then the UI over it.
     if (camera) {
         float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-        scene_.Draw(engine, camera->projectionMatrix(aspect), camera->worldToCameraMatrix(),
+        scene_.Draw(camera->projectionMatrix(aspect), camera->worldToCameraMatrix(),
                     ToGlm(camera->transform().position()), view.height);
     }
     ui_.Draw(view.width, view.height);

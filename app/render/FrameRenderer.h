@@ -6,10 +6,6 @@
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiRenderer.h"
 
-namespace engine {
-class Engine;
-}
-
 namespace app {
 
 class FrameRenderer {
@@ -17,7 +13,8 @@ public:
     /// Needs a current OpenGL 3.3 context. Throws std::runtime_error when its shaders fail.
     FrameRenderer() = default;
 
-    void Draw(engine::Engine& engine, int drawableWidth, int drawableHeight, const GameViewport& view);
+    /// Draws the current engine's scene and UI.
+    void Draw(int drawableWidth, int drawableHeight, const GameViewport& view);
 
     /// For overlays drawn over the frame, in game pixels of the view.
     UiRenderer& ui() { return ui_; }

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "app/render/PrimitiveGeometry.h"
+#include "app/render/VertexArray.h"
 
 namespace app {
 
@@ -18,7 +19,8 @@ public:
     void Draw() const;
 
 private:
-    GLuint vertexArray_ = 0, vertices_ = 0, indices_ = 0;
+    VertexArray vertices_;
+    GLuint indices_ = 0;
     GLsizei indexCount_ = 0;
 };
 

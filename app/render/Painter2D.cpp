@@ -1,5 +1,7 @@
 #include "app/render/Painter2D.h"
 
+#include <cstddef>
+
 namespace app {
 
 namespace {
@@ -30,26 +32,12 @@ void main() {
 
 }  // namespace
 
-Painter2D::Painter2D() : shader_(kVertexShader, kFragmentShader) {
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &vertices_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 4 * 6, nullptr, GL_DYNAMIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 4, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 4, reinterpret_cast<const void*>(sizeof(float) * 2));
-    glBindVertexArray(0);
-    viewSize_ = shader_.Uniform("uViewSize");
-    color_ = shader_.Uniform("uColor");
-    mode_ = shader_.Uniform("uMode");
-}
-
-Painter2D::~Painter2D() {
-    glDeleteBuffers(1, &vertices_);
-    glDeleteVertexArrays(1, &vertexArray_);
-}
+Painter2D::Painter2D()
+    : shader_(kVertexShader, kFragmentShader),
+      quad_(sizeof(QuadVertex), {{2, offsetof(QuadVertex, position)}, {2, offsetof(QuadVertex, uv)}}, GL_DYNAMIC_DRAW),
+      viewSize_(shader_.Uniform("uViewSize")),
+      color_(shader_.Uniform("uColor")),
+      mode_(shader_.Uniform("uMode")) {}
 
 void Painter2D::Begin(int viewWidthPx, int viewHeightPx) {
     shader_.Use();
@@ -72,15 +60,12 @@ void Painter2D::Quad(const engine::Rect& rect, engine::Color color, Mode mode) {
     if (color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
     float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
     // Texture rows run top down: v = 0 at the top edge.
-    const float quad[6][4] = {{x0, y0, 0, 1}, {x1, y0, 1, 1}, {x1, y1, 1, 0},
-                              {x0, y0, 0, 1}, {x1, y1, 1, 0}, {x0, y1, 0, 0}};
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    const QuadVertex quad[6] = {{{x0, y0}, {0, 1}}, {{x1, y0}, {1, 1}}, {{x1, y1}, {1, 0}},
+                                {{x0, y0}, {0, 1}}, {{x1, y1}, {1, 0}}, {{x0, y1}, {0, 0}}};
+    quad_.Upload(quad, 6);
     glUniform4f(color_, color.r, color.g, color.b, color.a);
     glUniform1i(mode_, static_cast<int>(mode));
-    glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    glBindVertexArray(0);
+    quad_.Draw(GL_TRIANGLES, 6);
 }
 
 }  // namespace app

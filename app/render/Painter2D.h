@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "app/render/Shader.h"
+#include "app/render/VertexArray.h"
 #include "platform/core/Color.h"
 #include "platform/ui/Rect.h"
 
@@ -13,9 +14,6 @@ namespace app {
 class Painter2D {
 public:
     Painter2D();
-    ~Painter2D();
-    Painter2D(const Painter2D&) = delete;
-    Painter2D& operator=(const Painter2D&) = delete;
 
     /// Starts painting into a view of this size; sets the blending it needs.
     void Begin(int viewWidthPx, int viewHeightPx);
@@ -27,8 +25,13 @@ private:
     enum class Mode { Flat = 0, Textured = 1 };
     void Quad(const engine::Rect& rect, engine::Color color, Mode mode);
 
+    struct QuadVertex {
+        float position[2];  // game pixels
+        float uv[2];
+    };
+
     Shader shader_;
-    GLuint vertexArray_ = 0, vertices_ = 0;
+    VertexArray quad_;
     GLint viewSize_ = -1, color_ = -1, mode_ = -1;
 };
 

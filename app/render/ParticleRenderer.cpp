@@ -34,41 +34,21 @@ void main() {
 
 }  // namespace
 
-ParticleRenderer::ParticleRenderer() : shader_(kVertexShader, kFragmentShader) {
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &vertices_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    auto attribute = [](GLuint index, GLint size, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(PointVertex), reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(PointVertex, position));
-    attribute(1, 4, offsetof(PointVertex, color));
-    attribute(2, 1, offsetof(PointVertex, size));
-    glBindVertexArray(0);
-}
-
-ParticleRenderer::~ParticleRenderer() {
-    glDeleteBuffers(1, &vertices_);
-    glDeleteVertexArrays(1, &vertexArray_);
-}
+ParticleRenderer::ParticleRenderer()
+    : shader_(kVertexShader, kFragmentShader),
+      points_(sizeof(PointVertex),
+              {{3, offsetof(PointVertex, position)}, {4, offsetof(PointVertex, color)}, {1, offsetof(PointVertex, size)}},
+              GL_STREAM_DRAW) {}
 
 void ParticleRenderer::Draw(const std::vector<const engine::ParticleSystem*>& systems,
                             const glm::mat4& viewProjection, float projectionYScale, int viewportHeightPx) {
     particles_.clear();
     for (const engine::ParticleSystem* system : systems) system->GetParticles(particles_);
     if (particles_.empty()) return;
-    points_.clear();
+    vertices_.clear();
     for (const engine::Particle& p : particles_)
-        points_.push_back({{p.position.x, p.position.y, p.position.z}, {p.color.r, p.color.g, p.color.b, p.color.a}, p.size});
-
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    if (points_.size() > capacity_) {
-        capacity_ = points_.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(PointVertex)), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(points_.size() * sizeof(PointVertex)), points_.data());
+        vertices_.push_back({{p.position.x, p.position.y, p.position.z}, {p.color.r, p.color.g, p.color.b, p.color.a}, p.size});
+    points_.Upload(vertices_.data(), vertices_.size());
 
     shader_.Use();
     glUniformMatrix4fv(shader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -80,9 +60,7 @@ void ParticleRenderer::Draw(const std::vector<const engine::ParticleSystem*>& sy
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points_.size()));
-    glBindVertexArray(0);
+    points_.Draw(GL_POINTS, vertices_.size());
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

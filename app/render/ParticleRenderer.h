@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "app/render/Shader.h"
+#include "app/render/VertexArray.h"
 #include "platform/audio/ParticleSystem.h"
 
 namespace app {
@@ -16,9 +17,6 @@ namespace app {
 class ParticleRenderer {
 public:
     ParticleRenderer();
-    ~ParticleRenderer();
-    ParticleRenderer(const ParticleRenderer&) = delete;
-    ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
     /// Draws the live particles of `systems` into the current viewport (`viewportHeightPx` high),
     /// depth-tested against what is drawn there.
@@ -33,10 +31,10 @@ private:
     };
 
     Shader shader_;
-    GLuint vertexArray_ = 0, vertices_ = 0;
-    size_t capacity_ = 0;  // vertices the buffer holds
-    std::vector<engine::Particle> particles_;  // reused each frame
-    std::vector<PointVertex> points_;
+    VertexArray points_;
+    // Reused each frame.
+    std::vector<engine::Particle> particles_;
+    std::vector<PointVertex> vertices_;
 };
 
 }  // namespace app

@@ -6,7 +6,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/GlmConvert.h"
-#include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 
 namespace app {
@@ -63,21 +62,9 @@ const MeshBuffer& SceneRenderer::MeshFor(const engine::Renderer& renderer) const
     return *meshes_[index < meshes_.size() ? index : 0];
 }
 
-void SceneRenderer::Draw(const engine::Engine& engine, const glm::mat4& projection, const glm::mat4& view,
-                         glm::vec3 cameraPosition, int viewportHeightPx) {
-    opaque_.clear();
-    transparent_.clear();
-    effects_.clear();
-    for (const auto& object : engine.objects()) {
-        if (!object->activeInHierarchy() || object->destroyPending()) continue;
-        for (const auto& component : object->components()) {
-            if (!component->enabled()) continue;
-            if (auto* renderer = dynamic_cast<const engine::Renderer*>(component.get()))
-                (renderer->material().color.a < 1 ? transparent_ : opaque_).push_back(renderer);
-            else if (auto* effect = dynamic_cast<const engine::ParticleSystem*>(component.get()); effect && effect->isAlive())
-                effects_.push_back(effect);
-        }
-    }
+void SceneRenderer::Draw(const glm::mat4& projection, const glm::mat4& view, glm::vec3 cameraPosition,
+                         int viewportHeightPx) {
+    drawList_.Collect();
     glm::mat4 viewProjection = projection * view;
 
     shader_.Use();
@@ -99,16 +86,16 @@ void SceneRenderer::Draw(const engine::Engine& engine, const glm::mat4& projecti
     };
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    drawAll(opaque_);
+    drawAll(drawList_.opaque());
     // See-through materials after the solid ones, blended over them.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawAll(transparent_);
+    drawAll(drawList_.transparent());
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 
-    particles_.Draw(effects_, viewProjection, projection[1][1], viewportHeightPx);
+    particles_.Draw(drawList_.effects(), viewProjection, projection[1][1], viewportHeightPx);
 }
 
 }  // namespace app

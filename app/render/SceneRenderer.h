@@ -9,10 +9,10 @@
 
 #include "app/render/MeshBuffer.h"
 #include "app/render/ParticleRenderer.h"
+#include "app/render/SceneDrawList.h"
 #include "app/render/Shader.h"
 
 namespace engine {
-class Engine;
 class Renderer;
 }  // namespace engine
 
@@ -23,8 +23,7 @@ public:
     SceneRenderer();
 
     /// Draws into the current viewport (`viewportHeightPx` high), whose depth buffer is clear.
-    void Draw(const engine::Engine& engine, const glm::mat4& projection, const glm::mat4& view,
-              glm::vec3 cameraPosition, int viewportHeightPx);
+    void Draw(const glm::mat4& projection, const glm::mat4& view, glm::vec3 cameraPosition, int viewportHeightPx);
 
 private:
     const MeshBuffer& MeshFor(const engine::Renderer& renderer) const;
@@ -32,9 +31,7 @@ private:
     Shader shader_;
     std::vector<std::unique_ptr<MeshBuffer>> meshes_;  // by engine::PrimitiveMesh
     ParticleRenderer particles_;
-    // Reused each frame.
-    std::vector<const engine::Renderer*> opaque_, transparent_;
-    std::vector<const engine::ParticleSystem*> effects_;
+    SceneDrawList drawList_;
 };
 
 }  // namespace app

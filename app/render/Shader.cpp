@@ -7,18 +7,27 @@ namespace app {
 
 namespace {
 
+/// Throws `failure` with the driver's log, after deleting the shader or program, unless its
+/// `status` (GL_COMPILE_STATUS or GL_LINK_STATUS) is set. The functions are the shader or the
+/// program versions of glGet*iv, glGet*InfoLog and glDelete*.
+template <typename GetParameter, typename GetLog, typename Delete>
+void RequireStatus(GLuint object, GLenum status, GetParameter getParameter, GetLog getLog, Delete destroy,
+                   const char* failure) {
+    GLint ok = 0;
+    getParameter(object, status, &ok);
+    if (ok) return;
+    char log[2048] = {};
+    getLog(object, sizeof log, nullptr, log);
+    destroy(object);
+    throw std::runtime_error(std::string(failure) + ": " + log);
+}
+
 GLuint Compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
+    RequireStatus(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+                  "shader does not compile");
     return shader;
 }
 
@@ -39,14 +48,8 @@ Shader::Shader(const char* vertexSource, const char* fragmentSource) {
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        glDeleteProgram(program_);
-        throw std::runtime_error(std::string("shader does not link: ") + log);
-    }
+    RequireStatus(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+                  "shader does not link");
 }
 
 Shader::~Shader() { glDeleteProgram(program_); }

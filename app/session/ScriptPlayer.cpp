@@ -77,8 +77,7 @@ void ScriptPlayer::ScheduleStartScript(const InputEvent& startEvent, double nowS
     for (InputEvent& event : due) {
         auto at = std::lower_bound(events.begin() + static_cast<long>(minIndex), events.end(), event.timeSec,
                                    [](const InputEvent& e, double t) { return e.timeSec < t; });
-        // Insert first: it may move the vector, and begin() must be read after that.
-        auto inserted = events.insert(at, std::move(event));
+        auto inserted = events.insert(at, std::move(event));  // may move the whole list: measure after
         minIndex = static_cast<size_t>(inserted - events.begin()) + 1;
     }
 }

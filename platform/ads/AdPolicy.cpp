@@ -61,7 +61,8 @@ std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& bas
 
 std::string FormatAdPolicy(const AdPolicy& policy) {
     std::string text = fmt::format("{},{},{}", policy.fill ? "fill" : "nofill",
-                                   policy.failToShow ? "failshow" : "nofailshow", policy.reward ? "reward" : "noreward");
+                                   policy.failToShow ? "failshow" : "nofailshow",
+                                   policy.reward ? "reward" : "noreward");
     if (policy.rewardAtSec) text += fmt::format(",reward_at={}", *policy.rewardAtSec);
     text += fmt::format(",duration={},latency={}", policy.durationSec, policy.latencySec);
     return text;

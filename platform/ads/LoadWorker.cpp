@@ -13,8 +13,8 @@ LoadWorker::~LoadWorker() {
 }
 
 LoadWorker::JobId LoadWorker::Submit(const void* owner, float latencySec, std::function<void()> completion) {
-    auto due = std::chrono::steady_clock::now() +
-               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(latencySec));
+    using Clock = std::chrono::steady_clock;
+    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(latencySec));
     JobId id;
     {
         std::lock_guard lock(mutex_);
@@ -30,7 +30,8 @@ void LoadWorker::Cancel(const void* owner) {
     std::vector<Job> dropped;  // destroyed outside the lock
     {
         std::lock_guard lock(mutex_);
-        auto mine = std::stable_partition(jobs_.begin(), jobs_.end(), [owner](const Job& j) { return j.owner != owner; });
+        auto mine =
+            std::stable_partition(jobs_.begin(), jobs_.end(), [owner](const Job& j) { return j.owner != owner; });
         dropped.assign(std::make_move_iterator(mine), std::make_move_iterator(jobs_.end()));
         jobs_.erase(mine, jobs_.end());
         ++changes_;

@@ -18,10 +18,10 @@ void Animator::OnEnable() { Engine::Current().GetSystem<AnimatorSystem>().Add(th
 
 void Animator::OnDisable() { Engine::Current().GetSystem<AnimatorSystem>().Remove(this); }
 
-void Animator::WarnOnce(std::string_view key, std::string_view text) const {
-    if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;
-    warned_.emplace_back(key);
+void Animator::WarnOnce(std::string text) const {
+    if (std::find(warned_.begin(), warned_.end(), text) != warned_.end()) return;
     Debug::LogWarning(fmt::format("Animator on \"{}\": {}", gameObject().name, text));
+    warned_.push_back(std::move(text));
 }
 
 void Animator::EnsureBound() const {
@@ -50,17 +50,17 @@ void Animator::Enter(int stateIndex) const {
 int Animator::Parameter(std::string_view name, AnimatorParameterType type, bool orTrigger) const {
     EnsureBound();
     if (!bound_) {
-        WarnOnce("", "there is no controller");
+        WarnOnce("there is no controller");
         return -1;
     }
     int index = bound_->FindParameter(name);
     if (index < 0) {
-        WarnOnce(name, fmt::format("parameter \"{}\" does not exist", name));
+        WarnOnce(fmt::format("parameter \"{}\" does not exist", name));
         return -1;
     }
     AnimatorParameterType actual = bound_->parameters()[static_cast<size_t>(index)].type;
     if (actual != type && !(orTrigger && actual == AnimatorParameterType::Trigger)) {
-        WarnOnce(name, fmt::format("parameter \"{}\" has another type", name));
+        WarnOnce(fmt::format("parameter \"{}\" has another type", name));
         return -1;
     }
     return index;
@@ -110,7 +110,7 @@ void Animator::Play(std::string_view stateName) {
     EnsureBound();
     int index = bound_ ? bound_->FindState(stateName) : -1;
     if (index < 0) {
-        WarnOnce(stateName, fmt::format("state \"{}\" does not exist", stateName));
+        WarnOnce(fmt::format("state \"{}\" does not exist", stateName));
         return;
     }
     Enter(index);
@@ -118,7 +118,7 @@ void Animator::Play(std::string_view stateName) {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
     if (layerIndex != 0) {
-        WarnOnce("layer", fmt::format("layer {} does not exist; the base layer is 0", layerIndex));
+        WarnOnce(fmt::format("layer {} does not exist; the base layer is 0", layerIndex));
         return {};
     }
     EnsureBound();
@@ -146,7 +146,7 @@ std::string_view Animator::currentStateTag() const {
 
 void Animator::BindEvent(std::string eventName, std::function<void()> callback) {
     if (controller && !controller->HasEvent(eventName))
-        WarnOnce(eventName, fmt::format("controller \"{}\" has no event \"{}\"", controller->name, eventName));
+        WarnOnce(fmt::format("controller \"{}\" has no event \"{}\"", controller->name, eventName));
     bindings_.emplace_back(std::move(eventName), std::move(callback));
 }
 
@@ -185,18 +185,19 @@ bool Animator::ConditionsHold(const Transition& t) const {
 }
 
 bool Animator::FireEvents(const Window& w) {
-    const auto& events = bound_->states_[static_cast<size_t>(state_)].events;
-    if (events.empty() || bindings_.empty()) return true;
+    // Everything by index, read afresh after each callback: a callback may bind more callbacks,
+    // or even add to the controller.
+    const auto events = [this]() -> const auto& { return bound_->states_[static_cast<size_t>(state_)].events; };
+    if (events().empty() || bindings_.empty()) return true;
     const bool loop = bound_->state(state_).loop;
     const std::uint64_t generation = generation_;
     const AnimatorController* playing = bound_.get();
     double lastPass = loop ? w.after : 0;
     for (double k = loop ? std::floor(w.before) : 0; k <= lastPass; ++k) {
-        for (const auto& e : events) {
-            if (!Crossed(k + e.normalizedTime, w)) continue;
-            // By index, with a copy: a callback may bind more callbacks.
+        for (size_t i = 0; i < events().size(); ++i) {
+            if (!Crossed(k + events()[i].normalizedTime, w)) continue;
             for (size_t b = 0; b < bindings_.size(); ++b) {
-                if (bindings_[b].first != e.name) continue;
+                if (bindings_[b].first != events()[i].name) continue;
                 auto callback = bindings_[b].second;
                 if (callback) callback();
                 if (!alive() || generation_ != generation || controller.get() != playing) return false;

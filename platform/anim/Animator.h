@@ -70,7 +70,8 @@ private:
     void Enter(int stateIndex) const;
     /// The parameter of this name and type, or -1 after a warning.
     int Parameter(std::string_view name, AnimatorParameterType type, bool orTrigger = false) const;
-    void WarnOnce(std::string_view key, std::string_view text) const;
+    /// Logs each distinct warning once per animator.
+    void WarnOnce(std::string text) const;
     /// This frame's stretch of normalised time; a fresh state counts its time 0 as passed.
     struct Window {
         double before = 0, after = 0;

@@ -38,10 +38,14 @@ Vector3 Direction(std::uint32_t seed, std::int64_t index) {
 double ParticleSystem::Now() const { return Engine::Current().clock().time; }
 
 void ParticleSystem::OnEnable() {
+    All().Add(this);
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::OnDisable() { played_ = false; }
+void ParticleSystem::OnDisable() {
+    All().Remove(this);
+    played_ = false;
+}
 
 void ParticleSystem::Play() {
     played_ = true;

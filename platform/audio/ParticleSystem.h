@@ -12,6 +12,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Vector3.h"
 
 namespace engine {
@@ -49,6 +50,10 @@ public:
 
     /// Appends the particles alive now, in world space.
     void GetParticles(std::vector<Particle>& out) const;
+
+    /// The effects on active objects, enabled and not being destroyed, in the order they were
+    /// created, whether or not they have particles out: for the front end to draw.
+    static ComponentRegistry<ParticleSystem>& All() { return ComponentRegistry<ParticleSystem>::Current(); }
 
     void OnEnable() override;
     void OnDisable() override;

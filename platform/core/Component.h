@@ -4,14 +4,19 @@
 //   Awake        once, when the component first finds its object active (at the end of the
 //                scene build or Instantiate batch, or at once when added at run time)
 //   OnEnable     after Awake and each time the component becomes active and enabled
-//   Start        once, at the start of the first frame in which it is active and enabled
+//   Start        once, at the start of the first frame in which it is active and enabled (before
+//                that frame's clocks advance; a component created by a Start starts a frame later)
 //   FixedUpdate  every fixed step (0.02 s of game time); physics callbacks follow the step
 //   Update       every frame; routines resume after all Updates
 //   LateUpdate   every frame after all Updates
 //   OnDisable    when it stops being active and enabled (also before OnDestroy)
-//   OnDestroy    once, when its object or the component is destroyed
+//   OnDestroy    once, when its object or the component is destroyed, if it was ever awake
+//
+// Inactive objects get no callbacks until activated. Once Destroy is asked for (the component, its
+// object or a parent), the only callbacks left are OnDisable and OnDestroy at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -24,6 +29,8 @@ class Transform;
 class Collider;
 struct Collision;
 struct PointerEventData;
+enum class ListOrder;
+template <typename T, ListOrder> class ComponentList;
 
 class Component : public Object {
 public:
@@ -38,10 +45,13 @@ public:
     bool isActiveAndEnabled() const;
 
     template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    /// Runs the routine's first step at once; later steps resume after their waits.
+    /// Runs the routine's first step at once; later steps resume after their waits, also while the
+    /// component is disabled, until its object is deactivated or destroyed. Refused (id 0, a warning)
+    /// on an inactive or destroyed object.
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
@@ -72,14 +82,20 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    template <typename T, ListOrder> friend class ComponentList;
 
     GameObject* owner_ = nullptr;
+    std::uint64_t creationSerial_ = 0;  // rises with every component the engine creates
     bool enabled_ = true;
     bool awoken_ = false;
     bool awakeDeferred_ = false;  // created inside a build batch; woken when the batch ends
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
+    bool destroyPending_ = false; // Destroy(component) asked for; ends at the end of the frame
     bool destroyed_ = false;      // OnDestroy has run
+
+    /// Destroyed, or to be destroyed at the end of the frame (itself or its object): no more callbacks.
+    bool beingDestroyed() const;
 };
 
 }  // namespace engine

@@ -14,15 +14,15 @@ Engine& Engine::Current() {
 
 void Engine::Reset() {
     if (!current_) return;
-    current_->Shutdown();  // runs while Current() still answers with this engine
-    delete current_;
+    delete current_;  // its Shutdown runs while Current() still answers with this engine
     current_ = nullptr;
 }
 
 Engine::Engine() = default;
 
-Engine::~Engine() = default;
+Engine::~Engine() { Shutdown(); }
 
+// Frees everything without farewells: objects (and so components) first, then the services.
 void Engine::Shutdown() {
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
@@ -49,6 +49,7 @@ void Engine::Tick(double realDtSec) {
     RunPendingStarts();
 
     // 3. Clocks.
+    realDtSec = std::max(realDtSec, 0.0);
     clock_.unscaledDeltaTime = static_cast<float>(realDtSec);
     clock_.realtime += realDtSec;
     clock_.deltaTime = static_cast<float>(std::min(realDtSec, static_cast<double>(clock_.maximumDeltaTime))) *
@@ -84,34 +85,29 @@ void Engine::Tick(double realDtSec) {
 
 template <typename Fn>
 void Engine::ForEachRunnable(Fn&& fn) {
-    // Components added during the walk wait for the next frame; destroyed ones leave a null slot.
+    // Components added during the walk wait for the next frame; destroyed ones keep their memory
+    // until the end of the frame and are skipped.
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabled_ || c->destroyed_) continue;
-        GameObject* go = c->owner_;
-        if (!go->activeInHierarchy_ || go->destroyPending_) continue;
+        if (!c->started_ || !c->enabled_ || c->beingDestroyed() || !c->owner_->activeInHierarchy_) continue;
         fn(c);
     }
 }
 
 void Engine::RunPendingStarts() {
-    // Compacted in place, so that a scene with objects that stay inactive allocates nothing here
-    // per frame: those still waiting move to the front.
-    size_t n = pendingStart_.size();
-    size_t kept = 0;
+    // Compacted in place: the started leave, the rest keep their order. Components created by a
+    // Start are appended behind `n` and wait for the next frame.
+    size_t n = pendingStart_.size(), kept = 0;
     for (size_t i = 0; i < n; ++i) {
         Component* c = pendingStart_[i];
         if (c->destroyed_) continue;
-        GameObject* go = c->owner_;
-        if (go->destroyPending_) continue;
-        if (!c->awoken_ || !c->enabled_ || !go->activeInHierarchy_) {
-            pendingStart_[kept++] = c;
+        if (!c->awoken_ || !c->enabled_ || c->beingDestroyed() || !c->owner_->activeInHierarchy_) {
+            pendingStart_[kept++] = c;  // a pending destroy may still be undone by moving out of its parent
             continue;
         }
         c->started_ = true;
         c->Start();
     }
-    // Components created by a Start were appended past n: they wait for the next frame.
     pendingStart_.erase(pendingStart_.begin() + static_cast<long>(kept), pendingStart_.begin() + static_cast<long>(n));
 }
 
@@ -123,6 +119,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Engine::OnComponentAttached(Component* c) {
+    c->creationSerial_ = nextComponentSerial_++;
     components_.push_back(c);
     pendingStart_.push_back(c);
     if (batchDepth_ > 0) {
@@ -134,18 +131,20 @@ void Engine::OnComponentAttached(Component* c) {
 }
 
 void Engine::WakeComponent(Component* c) {
-    if (c->destroyed_ || c->owner_->destroyPending_) return;
+    if (c->beingDestroyed()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
     }
-    if (c->enabled_ && !c->enabledCalled_ && c->owner_->activeInHierarchy_ && !c->destroyed_) {
+    // Awake may have destroyed or deactivated the object.
+    if (c->enabled_ && !c->enabledCalled_ && c->owner_->activeInHierarchy_ && !c->beingDestroyed()) {
         c->enabledCalled_ = true;
         c->OnEnable();
     }
 }
 
 void Engine::EndBatch() {
+    if (batchDepth_ == 0) return;  // unbalanced: nothing was begun
     if (--batchDepth_ > 0) return;
     std::vector<Component*> batch;
     batch.swap(deferredAwake_);
@@ -155,18 +154,17 @@ void Engine::EndBatch() {
 }
 
 void Engine::DestroyObject(GameObject* object, float delaySec) {
-    if (!object || !object->alive()) return;
+    if (!object || !object->alive() || object->tornDown_) return;
     if (delaySec <= 0) {
-        object->destroyPending_ = true;
-        object->destroyAt_ = clock_.time;
-    } else {
-        object->destroyAt_ = clock_.time + delaySec;
+        object->destroyRequested_ = true;
+        object->RefreshDestroyPending();
     }
-    scheduledDestroys_.push_back(object);
+    scheduledDestroys_.push_back({object, clock_.time + std::max(delaySec, 0.0f)});
 }
 
 void Engine::DestroyComponent(Component* component) {
-    if (!component || !component->alive()) return;
+    if (!component || !component->alive() || component->destroyPending_ || component->destroyed_) return;
+    component->destroyPending_ = true;
     componentDestroys_.push_back(component);
 }
 
@@ -177,18 +175,25 @@ void Engine::MarkDontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::DestroyObjectImmediate(GameObject* object) {
-    if (!object || !object->alive()) return;
+    if (!object || !object->alive() || object->tornDown_) return;
     TearDown(object);
+    SweepDeadObjects();
+}
+
+/// The object and its descendants, depth first, parents before children.
+static void CollectTree(GameObject& go, std::vector<GameObject*>& out) {
+    out.push_back(&go);
+    for (Transform* child : go.transform().children()) CollectTree(child->gameObject(), out);
 }
 
 void Engine::TearDown(GameObject* root) {
     std::vector<GameObject*> tree;
-    std::function<void(GameObject*)> collect = [&](GameObject* go) {
-        tree.push_back(go);
-        for (Transform* child : go->transform_.children()) collect(&child->gameObject());
-    };
-    collect(root);
-    for (GameObject* go : tree) go->destroyPending_ = true;
+    CollectTree(*root, tree);
+    for (GameObject* go : tree) {
+        go->tornDown_ = true;
+        go->destroyPending_ = true;
+    }
+    // Farewells: OnDisable of the whole tree before any OnDestroy.
     for (GameObject* go : tree)
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
@@ -200,12 +205,14 @@ void Engine::TearDown(GameObject* root) {
     for (GameObject* go : tree)
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            StopRoutinesOf(c);
             if (!c->destroyed_) {
                 c->destroyed_ = true;
                 if (c->awoken_) c->OnDestroy();
             }
         }
+    // Routines of the tree, including any a farewell started, are never resumed.
+    for (RoutineEntry& r : routines_)
+        if (!r.stopped && r.owner->owner_->tornDown_) r.stopped = true;
     for (size_t s = 0; s < systems_.size(); ++s)
         for (GameObject* go : tree) systems_[s]->OnObjectDestroyed(*go);
     root->transform_.DetachFromParent();
@@ -213,62 +220,82 @@ void Engine::TearDown(GameObject* root) {
         go->MarkDead();
         go->transform_.MarkDead();
         for (auto& c : go->components_) c->MarkDead();
-        auto it = std::find_if(objects_.begin(), objects_.end(), [go](auto& p) { return p.get() == go; });
-        if (it != objects_.end()) {
-            graveyard_.push_back(std::move(*it));
-            objects_.erase(it);
-        }
     }
-    componentsDirty_ = true;
+    objectsToSweep_ = true;
+    graveyardDirty_ = true;
+}
+
+void Engine::SweepDeadObjects() {
+    if (!objectsToSweep_) return;  // a frame in which nothing died costs no pass over the scene
+    objectsToSweep_ = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]->alive())
+            graveyard_.push_back(std::move(objects_[i]));
+        else if (kept++ != i)
+            objects_[kept - 1] = std::move(objects_[i]);
+    }
+    objects_.resize(kept);
+}
+
+void Engine::EndComponent(Component* c) {
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    StopRoutinesOf(c);
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+    c->MarkDead();
+    auto& list = c->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        componentGraveyard_.push_back(std::move(*it));
+        list.erase(it);
+    }
+    graveyardDirty_ = true;
 }
 
 void Engine::FlushDestroys() {
-    // Components first: their objects may still be alive.
-    std::vector<Component*> comps;
-    comps.swap(componentDestroys_);
-    for (Component* c : comps) {
-        if (!c->alive() || c->destroyed_) continue;
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
+    // Farewells may destroy more: pass after pass until nothing is due, so that everything destroyed
+    // this frame reads as null once the frame is over.
+    for (;;) {
+        dueComponents_.swap(componentDestroys_);  // componentDestroys_ is left empty
+        size_t kept = 0;
+        for (const ScheduledDestroy& d : scheduledDestroys_) {
+            if (!d.object->alive()) continue;  // died with a parent or at once
+            if (d.dueTime <= clock_.time + 1e-9)
+                dueObjects_.push_back(d.object);
+            else
+                scheduledDestroys_[kept++] = d;
         }
-        StopRoutinesOf(c);
-        c->destroyed_ = true;
-        if (c->awoken_) c->OnDestroy();
-        c->MarkDead();
-        auto& list = c->owner_->components_;
-        auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-        if (it != list.end()) {
-            componentGraveyard_.push_back(std::move(*it));
-            list.erase(it);
-        }
-        componentsDirty_ = true;
-    }
+        scheduledDestroys_.resize(kept);
+        if (dueComponents_.empty() && dueObjects_.empty()) break;
 
-    std::vector<GameObject*> due;
-    std::vector<GameObject*> later;
-    for (GameObject* go : scheduledDestroys_) {
-        if (!go->alive()) continue;
-        (go->destroyAt_ <= clock_.time + 1e-9 ? due : later).push_back(go);
+        // Components first: their objects may live on.
+        for (Component* c : dueComponents_)
+            if (c->alive() && !c->destroyed_) EndComponent(c);
+        for (GameObject* go : dueObjects_)
+            if (go->alive() && !go->tornDown_) TearDown(go);
+        dueComponents_.clear();
+        dueObjects_.clear();
     }
-    scheduledDestroys_.swap(later);
-    for (GameObject* go : due)
-        if (go->alive()) TearDown(go);
+    SweepDeadObjects();
     FreeGraveyard();
 }
 
 void Engine::FreeGraveyard() {
-    if (!componentsDirty_) return;
+    if (!graveyardDirty_) return;
     CompactRoutines();
-    auto dead = [](Component* c) { return !c->alive(); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](Component* c) { return !c || dead(c); }),
-                      components_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
-    deferredAwake_.erase(std::remove_if(deferredAwake_.begin(), deferredAwake_.end(), dead), deferredAwake_.end());
+    auto dead = [](const Object* o) { return !o->alive(); };
+    std::erase_if(components_, dead);
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(deferredAwake_, dead);
+    std::erase_if(componentDestroys_, dead);
+    std::erase_if(scheduledDestroys_, [](const ScheduledDestroy& d) { return !d.object->alive(); });
     componentGraveyard_.clear();
     graveyard_.clear();
-    componentsDirty_ = false;
+    graveyardDirty_ = false;
 }
 
 void Engine::LoadSceneNow(int buildIndex) { PerformSceneLoad(buildIndex); }
@@ -282,11 +309,9 @@ void Engine::PerformSceneLoad(int buildIndex) {
     for (auto& o : objects_)
         if (!o->transform_.parent() && !o->dontDestroyOnLoad_) roots.push_back(o.get());
     for (GameObject* root : roots)
-        if (root->alive()) TearDown(root);
+        if (root->alive() && !root->tornDown_) TearDown(root);
+    SweepDeadObjects();
     FreeGraveyard();
-    scheduledDestroys_.erase(std::remove_if(scheduledDestroys_.begin(), scheduledDestroys_.end(),
-                                            [](GameObject* go) { return !go->alive(); }),
-                             scheduledDestroys_.end());
 
     activeScene_ = buildIndex;
     BeginBatch();
@@ -305,13 +330,18 @@ void Engine::SetTimeScale(float scale) {
 // Routines.
 
 RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
+    if (!routine) return 0;
+    GameObject& go = *owner.owner_;
+    if (owner.destroyed_ || go.tornDown_ || !go.activeInHierarchy_) {
+        WriteLog(LogLevel::Warning, "Coroutine couldn't be started because the game object \"" + go.name + "\" is " +
+                                        (go.activeInHierarchy_ ? "being destroyed" : "inactive"));
+        return 0;  // the routine is freed unstarted
+    }
     Routine::Handle h = routine.Release();
-    if (!h) return 0;
     RoutineId id = nextRoutineId_++;
     routines_.push_back(RoutineEntry{id, &owner, h});
     // The first step runs at once, inside this call.
-    size_t index = routines_.size() - 1;
-    routines_[index].running = true;
+    routines_.back().running = true;
     h.resume();
     // The vector may have grown while the step ran: find the entry again.
     for (auto& r : routines_)
@@ -338,7 +368,7 @@ void Engine::ResumeRoutines() {
         RoutineEntry& entry = routines_[i];
         if (entry.stopped || entry.running) continue;
         Component* owner = entry.owner;
-        if (!owner->alive() || !owner->owner_->activeInHierarchy_) {
+        if (owner->beingDestroyed() || !owner->owner_->activeInHierarchy_) {
             entry.stopped = true;
             continue;
         }
@@ -347,11 +377,9 @@ void Engine::ResumeRoutines() {
         if (clock_.time + 1e-9 < wait.untilTime) continue;
         if (wait.until && !wait.until()) continue;
         Routine::Handle h = entry.handle;
-        RoutineId id = entry.id;
         entry.running = true;
         h.resume();
         RoutineEntry& after = routines_[i];  // re-read: the step may have started routines
-        (void)id;
         after.running = false;
         if (h.done()) after.stopped = true;
     }
@@ -375,10 +403,24 @@ int Engine::AddLogSink(LogSink sink) {
     return id;
 }
 
+void Engine::RemoveLogSink(int id) {
+    if (logDepth_ > 0)
+        removedSinks_.push_back(id);  // the sink may be the one running
+    else
+        logSinks_.erase(id);
+}
+
 void Engine::WriteLog(LogLevel level, std::string_view text) {
     std::string line(text);
     if (logEcho_) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
-    for (auto& [id, sink] : logSinks_) sink(level, line);
+    const int newest = nextSinkId_ - 1;
+    ++logDepth_;
+    for (auto it = logSinks_.begin(); it != logSinks_.end() && it->first <= newest; ++it)
+        if (std::find(removedSinks_.begin(), removedSinks_.end(), it->first) == removedSinks_.end())
+            it->second(level, line);
+    if (--logDepth_ > 0) return;
+    for (int id : removedSinks_) logSinks_.erase(id);
+    removedSinks_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Engine: owns every object, component, routine and service, and runs one frame per Tick.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,10 +81,13 @@ public:
 
     // Objects.
     GameObject* CreateGameObject(std::string name, Transform* parent);
+    /// Objects in creation order. An object destroyed at once leaves the list when DestroyImmediate
+    /// returns; during farewells the dying are still listed (with destroyPending set).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     /// Components created between Begin and End are woken together when the outermost batch ends.
     void BeginBatch() { ++batchDepth_; }
     void EndBatch();
+    /// At the end of the frame once `delaySec` of game time has passed; the earliest request wins.
     void DestroyObject(GameObject* object, float delaySec);
     void DestroyObjectImmediate(GameObject* object);
     void DestroyComponent(Component* component);
@@ -101,8 +105,9 @@ public:
     int activeSceneIndex() const { return activeScene_; }
 
     // Log.
+    /// A sink added while a line is delivered hears the lines after it.
     int AddLogSink(LogSink sink);
-    void RemoveLogSink(int id) { logSinks_.erase(id); }
+    void RemoveLogSink(int id);
     void SetLogEcho(bool echo) { logEcho_ = echo; }
     void WriteLog(LogLevel level, std::string_view text);
 
@@ -122,7 +127,9 @@ private:
     void ResumeRoutines();
     void CompactRoutines();
     void FlushDestroys();
-    void TearDown(GameObject* root);  // callbacks and bookkeeping for a subtree, memory kept
+    void EndComponent(Component* c);  // farewells of a component destroyed on its own, memory kept
+    void TearDown(GameObject* root);  // farewells and bookkeeping for a subtree, memory kept
+    void SweepDeadObjects();          // moves torn-down objects from objects_ to the graveyard
     void FreeGraveyard();
     void PerformSceneLoad(int buildIndex);
     void Shutdown();
@@ -142,16 +149,27 @@ private:
     MainThreadDispatcher dispatcher_;
     EngineObservers observers_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;    // creation order
-    std::vector<Component*> components_;                 // creation order; null where destroyed
+    struct ScheduledDestroy {
+        GameObject* object;
+        double dueTime;  // game time, seconds
+    };
+
+    // Every raw pointer below stays valid until FreeGraveyard, which first drops the dead ones from
+    // every list; a callback may therefore destroy anything while the engine walks these lists.
+    std::vector<std::unique_ptr<GameObject>> objects_;    // creation order; the torn down leave at a sweep
+    std::vector<Component*> components_;                 // creation order
     std::vector<Component*> pendingStart_;
     std::vector<Component*> deferredAwake_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // torn down, freed at the flush
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
-    std::vector<GameObject*> scheduledDestroys_;
+    std::vector<ScheduledDestroy> scheduledDestroys_;
     std::vector<Component*> componentDestroys_;
+    std::vector<GameObject*> dueObjects_;       // scratch of FlushDestroys, kept for its memory
+    std::vector<Component*> dueComponents_;     // scratch of FlushDestroys, kept for its memory
     int batchDepth_ = 0;
-    bool componentsDirty_ = false;
+    std::uint64_t nextComponentSerial_ = 1;
+    bool objectsToSweep_ = false;  // objects_ holds torn-down objects
+    bool graveyardDirty_ = false;  // something died since the last FreeGraveyard
 
     std::vector<RoutineEntry> routines_;
     RoutineId nextRoutineId_ = 1;
@@ -163,6 +181,8 @@ private:
     std::map<int, LogSink> logSinks_;
     int nextSinkId_ = 1;
     bool logEcho_ = true;
+    int logDepth_ = 0;               // lines being delivered (a sink may log)
+    std::vector<int> removedSinks_;  // removals asked for while lines were delivered
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, size_t> systemIndex_;

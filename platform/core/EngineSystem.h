@@ -18,6 +18,9 @@ public:
     virtual void AfterLateUpdate() {}
     /// An object is about to be freed (its components have had OnDestroy).
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
+    // When the engine is discarded, objects (and their components) are freed first, without farewells,
+    // then the services: a component's destructor may still reach its service, a service's must not
+    // reach components.
 };
 
 }  // namespace engine

@@ -48,6 +48,14 @@ void GameObject::RefreshActiveInHierarchy() {
         transform_.children()[i]->gameObject().RefreshActiveInHierarchy();
 }
 
+void GameObject::RefreshDestroyPending() {
+    Transform* parent = transform_.parent();
+    bool now = destroyRequested_ || (parent && parent->gameObject().destroyPending_);
+    if (now == destroyPending_) return;
+    destroyPending_ = now;
+    for (Transform* child : transform_.children()) child->gameObject().RefreshDestroyPending();
+}
+
 GameObject* GameObject::Find(std::string_view name) {
     for (auto& o : Engine::Current().objects())
         if (o->activeInHierarchy_ && !o->destroyPending_ && o->name == name) return o.get();
@@ -72,24 +80,31 @@ void Destroy(Component* component) { Engine::Current().DestroyComponent(componen
 void DestroyImmediate(GameObject* object) { Engine::Current().DestroyObjectImmediate(object); }
 void DontDestroyOnLoad(GameObject* object) { Engine::Current().MarkDontDestroyOnLoad(object); }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+/// Builds the prefab in one batch, placing the root (when `pose` is set) before anything wakes.
+static GameObject* InstantiateInOneBatch(const Prefab& prefab, Transform* parent,
+                                         const std::pair<Vector3, Quaternion>* pose) {
     Engine& engine = Engine::Current();
+    if (!prefab.build) {
+        engine.WriteLog(LogLevel::Error, "Instantiate: prefab \"" + prefab.name + "\" has no build function");
+        return nullptr;
+    }
     engine.BeginBatch();
     GameObject* root = prefab.build(parent);
+    if (root && pose) {
+        root->transform().set_position(pose->first);
+        root->transform().set_rotation(pose->second);
+    }
     engine.EndBatch();
     return root;
 }
 
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    return InstantiateInOneBatch(prefab, parent, nullptr);
+}
+
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
-    Engine& engine = Engine::Current();
-    engine.BeginBatch();
-    GameObject* root = prefab.build(parent);
-    if (root) {
-        root->transform().set_position(position);
-        root->transform().set_rotation(rotation);
-    }
-    engine.EndBatch();
-    return root;
+    std::pair<Vector3, Quaternion> pose{position, rotation};
+    return InstantiateInOneBatch(prefab, parent, &pose);
 }
 
 }  // namespace engine

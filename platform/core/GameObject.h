@@ -30,7 +30,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     bool CompareTag(std::string_view t) const { return tag == t; }
-    /// Marked for destruction at the end of the frame: no more callbacks, still readable until then.
+    /// It or a parent is to be destroyed at the end of the frame: no more callbacks (but the farewells),
+    /// not found by Find, still readable until then.
     bool destroyPending() const { return destroyPending_; }
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
@@ -78,7 +79,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    /// The first active object with this name, in creation order.
+    /// The first active object with this name, in creation order; objects being destroyed are not found.
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
@@ -89,9 +90,12 @@ public:
 
 private:
     friend class Engine;
+    friend class Transform;
     explicit GameObject(std::string n);
 
     void AttachComponent(std::unique_ptr<Component> c);
+    /// Recomputes destroyPending for this object and its children (no callbacks).
+    void RefreshDestroyPending();
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -106,12 +110,16 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
+    bool destroyRequested_ = false;  // Destroy(this, 0) was asked for
+    bool destroyPending_ = false;    // destroyRequested_ here or on a parent
+    bool tornDown_ = false;          // its farewells have begun: it can no longer be reparented
     bool dontDestroyOnLoad_ = false;
-    double destroyAt_ = 0;
 };
 
+inline bool Component::beingDestroyed() const { return destroyPending_ || destroyed_ || owner_->destroyPending(); }
+
 template <typename T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <typename T> std::vector<T*> Component::GetComponents() const { return owner_->GetComponents<T>(); }
 template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
@@ -120,8 +128,9 @@ template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool in
 }
 
 /// Destroys the object and its children at the end of the frame (or after `delaySec` of game time).
+/// With no delay the tree gets no more callbacks from this call on, but its OnDisable and OnDestroy.
 void Destroy(GameObject* object, float delaySec = 0);
-/// Removes a component at the end of the frame.
+/// Removes a component at the end of the frame; like an object, it gets no more callbacks meanwhile.
 void Destroy(Component* component);
 /// Destroys at once: callbacks run now and the object reads as null from here on.
 void DestroyImmediate(GameObject* object);

@@ -1,21 +1,23 @@
 #include "platform/core/Input.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 
 namespace engine {
 
-void InputFrame::Advance(const InputState& next) {
-    previous_ = current_;
-    current_ = next;
+void InputFrame::Advance(InputState next) {
+    std::swap(previous_, current_);
+    current_ = std::move(next);
     bool wasHeld = previous_.pointerHeld;
-    if (next.pointerTapped && !next.pointerHeld && !wasHeld) {
+    if (current_.pointerTapped && !current_.pointerHeld && !wasHeld) {
         // Pressed and released between two samples: report both edges in this frame.
         down_ = true;
         held_ = true;
         up_ = true;
         return;
     }
-    held_ = next.pointerHeld;
+    held_ = current_.pointerHeld;
     down_ = held_ && !wasHeld;
     up_ = !held_ && wasHeld;
 }

@@ -54,7 +54,8 @@ public:
 /// The per-frame input the game reads; edges are computed against the previous frame.
 class InputFrame {
 public:
-    void Advance(const InputState& next);
+    /// Takes the new sample (moved, so that a frame copies no key sets or axis maps).
+    void Advance(InputState next);
     bool pointerDown() const { return down_; }
     bool pointerHeld() const { return held_; }
     bool pointerUp() const { return up_; }

@@ -20,8 +20,10 @@ struct LayerMask {
     /// then "Glass" 8, "Sugar" 9, "SugarOut" 10, "Enemy" 11, "Player" 12; -1 for an unknown name.
     static int NameToLayer(std::string_view name);
     static std::string LayerToName(int layer);
-    /// Names a free layer (from 13 up) for a scene that needs more; returns its number, or -1 when full.
+    /// Names a free layer (from 13 up) for a scene that needs more; returns its number, or -1 when full
+    /// or the name is empty. Process-lived: ResetProcess forgets these names.
     static int Define(std::string_view name);
+    static void ForgetDefinedLayers();
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
 };
 

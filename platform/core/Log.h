@@ -1,4 +1,5 @@
-// Log: information, warning and error lines, to stderr and to any number of sinks.
+// Log: information, warning and error lines, to stderr and to any number of sinks. Main thread only
+// (other threads hand their lines over through the engine's dispatcher).
 #pragma once
 
 #include <functional>
@@ -14,7 +15,8 @@ const char* LogLevelName(LogLevel level);
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 
 namespace Log {
-/// Returns an id for RemoveSink.
+/// Returns an id for RemoveSink. Sinks hear lines in the order they were added; one added while a line
+/// is delivered hears the lines after it, and a sink may remove itself (or another) from inside a call.
 int AddSink(LogSink sink);
 void RemoveSink(int id);
 /// Whether lines are also echoed to stderr (on by default; the headless runner may mute it).

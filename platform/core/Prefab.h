@@ -20,7 +20,8 @@ struct Prefab {
     explicit operator bool() const { return static_cast<bool>(build); }
 };
 
-/// Builds a clone; its components are awake when this returns.
+/// Builds a clone; its components are awake when this returns (after the whole tree is built).
+/// A prefab without a build function is an error: logged, nullptr returned.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 

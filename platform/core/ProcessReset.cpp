@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LayerMask.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void AddProcessResetHook(std::function<void()> hook) { Hooks().push_back(std::mo
 
 void ResetProcess() {
     Engine::Reset();
+    LayerMask::ForgetDefinedLayers();
     for (auto& hook : Hooks()) hook();
 }
 

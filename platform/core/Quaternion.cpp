@@ -7,6 +7,8 @@
 
 namespace engine {
 
+static constexpr double kDegPerRad = 180.0 / 3.14159265358979323846;
+
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
@@ -44,15 +46,22 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
-    float d = std::min(std::fabs(Dot(a.normalized(), b.normalized())), 1.0f);
-    return 2.0f * std::acos(d) * Mathf::Rad2Deg;
+    // From the rotation between them rather than acos of their dot product, which cannot resolve
+    // angles below about 0.04° in float.
+    Quaternion d = Inverse(a.normalized()) * b.normalized();
+    double sinHalf = std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
+    return static_cast<float>(2.0 * std::atan2(sinHalf, std::fabs(double(d.w))) * kDegPerRad);
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.normalized();
     if (f.sqrMagnitude() == 0) return identity();
     Vector3 r = Vector3::Cross(up, f).normalized();
-    if (r.sqrMagnitude() == 0) r = Vector3::Cross(Vector3::forward(), f).normalized();
+    if (r.sqrMagnitude() == 0) {
+        // Forward along up: any right will do; keep the world's right where it can be.
+        Vector3 seed = std::fabs(f.x) < 0.9f ? Vector3::right() : Vector3::forward();
+        r = (seed - f * Vector3::Dot(seed, f)).normalized();
+    }
     Vector3 u = Vector3::Cross(f, r);
     // Columns r, u, f form the rotation matrix.
     float m00 = r.x, m01 = u.x, m02 = f.x;
@@ -82,6 +91,9 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::Cross(u, t);
 }
 
+/// Below this cos x (about 0.0006° from a pole) yaw and roll cannot be told apart in a float rotation.
+static constexpr double kPoleCos = 1e-5;
+
 static float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
@@ -90,30 +102,30 @@ static float Wrap360(float deg) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    Quaternion q = normalized();
-    // Matrix entries needed for the y * x * z decomposition (computed in double for a clean read-back).
-    double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
-    double m12 = 2 * (qy * qz - qw * qx);  // row 1, column 2
-    double sinX = std::clamp(-m12, -1.0, 1.0);
-    double ex, ey, ez;
-    if (std::fabs(sinX) < 0.9999999) {
-        ex = std::asin(sinX);
+    // Read from the rotation matrix of the y * x * z composition, in double for a clean read-back.
+    double qx = x, qy = y, qz = z, qw = w;
+    double m = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
+    if (m < 1e-12) return Vector3::zero();
+    qx /= m, qy /= m, qz /= m, qw /= m;
+    double m12 = 2 * (qy * qz - qw * qx);  // row 1, column 2: -sin x
+    double m10 = 2 * (qx * qy + qw * qz), m11 = 1 - 2 * (qx * qx + qz * qz);
+    // cos x from the other entries of row 1 keeps x accurate near ±90°, where asin(-m12) is not.
+    double cosX = std::hypot(m10, m11);
+    double ex = std::atan2(-m12, cosX), ey, ez;
+    if (cosX > kPoleCos) {
         double m02 = 2 * (qx * qz + qw * qy), m22 = 1 - 2 * (qx * qx + qy * qy);
-        double m10 = 2 * (qx * qy + qw * qz), m11 = 1 - 2 * (qx * qx + qz * qz);
         ey = std::atan2(m02, m22);
         ez = std::atan2(m10, m11);
     } else {
-        // Looking straight up or down: fold the roll into the yaw.
-        ex = sinX > 0 ? 3.14159265358979 / 2 : -3.14159265358979 / 2;
+        // Looking straight up or down, yaw and roll turn about the same axis: fold the roll into the yaw.
         double m20 = 2 * (qx * qz - qw * qy), m00 = 1 - 2 * (qy * qy + qz * qz);
         ey = std::atan2(-m20, m00);
         ez = 0;
     }
-    constexpr double toDeg = 180.0 / 3.14159265358979323846;
-    return {Wrap360(static_cast<float>(ex * toDeg)), Wrap360(static_cast<float>(ey * toDeg)),
-            Wrap360(static_cast<float>(ez * toDeg))};
+    return {Wrap360(static_cast<float>(ex * kDegPerRad)), Wrap360(static_cast<float>(ey * kDegPerRad)),
+            Wrap360(static_cast<float>(ez * kDegPerRad))};
 }
 
-bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.0f - 1e-6f; }
+bool operator==(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f; }
 
 }  // namespace engine

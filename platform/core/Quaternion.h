@@ -36,7 +36,7 @@ struct Quaternion {
     Vector3 operator*(Vector3 v) const;
 };
 
-/// Same rotation within the tolerance of a dot product near 1.
+/// Same rotation (q and -q alike) within the tolerance of a dot product near ±1.
 bool operator==(Quaternion a, Quaternion b);
 
 }  // namespace engine

@@ -17,7 +17,10 @@ int RandomGenerator::Range(int min, int max) {
     if (min == max) return min;
     std::uint64_t span = min < max ? static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min)
                                    : static_cast<std::uint64_t>(static_cast<std::int64_t>(min) - max);
-    std::uint64_t wide = (static_cast<std::uint64_t>(gen_()) << 32) | gen_();
+    // Two draws in a fixed order (the operands of one expression would be unsequenced).
+    std::uint64_t high = gen_();
+    std::uint64_t low = gen_();
+    std::uint64_t wide = (high << 32) | low;
     auto offset = static_cast<std::int64_t>(wide % span);
     return min < max ? static_cast<int>(min + offset) : static_cast<int>(min - offset);
 }

@@ -40,6 +40,7 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { Reset(); }
 
+    explicit operator bool() const { return static_cast<bool>(handle_); }
     Handle Release() { return std::exchange(handle_, {}); }
 
 private:
@@ -64,7 +65,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-/// Waits for a number of seconds of game time (it stands still while the game speed is 0).
+/// Waits for a number of seconds of game time (it stands still while the game speed is 0); at least
+/// until the next frame, so WaitForSeconds(0) waits one frame.
 struct WaitForSeconds {
     float seconds;
     explicit WaitForSeconds(float s) : seconds(s) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -15,8 +16,14 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    auto refuse = [&](const GameObject& because, const char* reason) {
+        Debug::LogWarning("Cannot set the parent of \"" + owner_->name + "\": \"" + because.name + "\" " + reason);
+    };
     for (Transform* p = newParent; p; p = p->parent_)
-        if (p == this) return;  // would make a cycle
+        if (p == this) return refuse(*newParent->owner_, "is itself or below it");
+    // A tree whose farewells are running is about to be freed: nothing may move into or out of it.
+    if (owner_->tornDown_) return refuse(*owner_, "is being destroyed");
+    if (newParent && newParent->owner_->tornDown_) return refuse(*newParent->owner_, "is being destroyed");
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
@@ -30,6 +37,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                        ps.z != 0 ? worldScale.z / ps.z : 0};
     }
+    owner_->RefreshDestroyPending();
     owner_->RefreshActiveInHierarchy();
 }
 

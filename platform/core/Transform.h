@@ -22,7 +22,8 @@ public:
 
     // Hierarchy
     Transform* parent() const { return parent_; }
-    /// Reparents; with worldPositionStays the world pose is kept, otherwise the local pose is.
+    /// Reparents; with worldPositionStays the world pose is kept, otherwise the local pose is. Refused
+    /// (with a warning) for a cycle and into or out of a tree whose OnDisable/OnDestroy are running.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }

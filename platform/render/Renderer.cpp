@@ -18,4 +18,8 @@ void Renderer::set_material(Material m) {
         materials.front() = std::move(m);
 }
 
+void Renderer::OnEnable() { All().Add(this); }
+
+void Renderer::OnDisable() { All().Remove(this); }
+
 }  // namespace engine

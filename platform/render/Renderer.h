@@ -7,6 +7,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace engine {
 
@@ -33,6 +34,13 @@ public:
     const Material& material() const;
     /// Makes `m` the first material, keeping any others.
     void set_material(Material m);
+
+    /// The renderers to draw now (enabled, on active objects, not being destroyed), in the order
+    /// they were created: what the front end reads each frame instead of walking the scene.
+    static ComponentRegistry<Renderer>& All() { return ComponentRegistry<Renderer>::Current(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

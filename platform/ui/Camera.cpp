@@ -57,7 +57,7 @@ Vector3 Camera::ViewDirection(Vector3 screen) const {
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     const Transform& t = transform();
     Vector3 direction = t.rotation() * ViewDirection(screen);
-    return Ray{t.position() + direction * nearClipPlane, direction.normalized()};
+    return Ray(t.position() + direction * nearClipPlane, direction);  // Ray normalises the direction
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

@@ -49,10 +49,15 @@ PointerService::Target PointerService::TargetAt(Vector2 screenPx) const {
         target.onUI = true;
         return target;
     }
-    Camera* camera = Camera::main();
+    const Camera* camera = Camera::main();
     if (!camera) return target;
+    Ray ray = camera->ScreenPointToRay({screenPx.x, screenPx.y, 0});
+    // The view ends at the far plane, which is measured along the camera's forward.
+    float alongForward = Vector3::Dot(ray.direction, camera->transform().forward());
+    if (alongForward <= 0) return target;
+    float maxDistance = (camera->farClipPlane - camera->nearClipPlane) / alongForward;
     RaycastHit hit;
-    if (Physics::Raycast(camera->ScreenPointToRay({screenPx.x, screenPx.y, 0}), hit, camera->farClipPlane)) {
+    if (Physics::Raycast(ray, hit, maxDistance, LayerMask::Everything())) {
         target.object = &hit.collider->gameObject();
         target.worldPosition = hit.point;
     }

@@ -1,8 +1,8 @@
 #include "scenes/red_light/RedLightScene.h"
 
+#include <cmath>
 #include <string>
 
-#include "flow/MainPanel.h"
 #include "levels/red_light/FixMobileDepth.h"
 #include "levels/red_light/FllowCamera.h"
 #include "levels/red_light/GhostConrtoller.h"
@@ -14,7 +14,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "scenes/ContestantFigure.h"
 #include "scenes/ContestantPose.h"
 #include "scenes/SceneKit.h"
@@ -30,9 +29,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveMesh;
-using engine::Ref;
 using engine::Transform;
-using engine::Vector2;
 using engine::Vector3;
 using kit::Shape;
 

@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdSettings.h"
+#include "flow/PanelScenes.h"
 #include "framework/EventCenter.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/MobileAds.h"
@@ -44,16 +45,25 @@ struct RewardActions {
     float speedSeen = -1;
 
     CallBack<> success() {
-        return CallBack<>([this] { ++succeeded, speedSeen = timeScale(); });
+        return CallBack<>([this] {
+            ++succeeded;
+            speedSeen = timeScale();
+        });
     }
     CallBack<> failure() {
-        return CallBack<>([this] { ++failed, speedSeen = timeScale(); });
+        return CallBack<>([this] {
+            ++failed;
+            speedSeen = timeScale();
+        });
     }
 };
 
 class AdManagerTest : public HeadlessTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartFresh(); }
+
+    /// A fresh process in the first level, its manager started (also for each case of a table).
+    void StartFresh() {
         HeadlessTest::SetUp();
         CountingManager::starts = 0;
         LoadBuildList({{"level one", SceneWithManager}, {"level two", SceneWithManager}});
@@ -163,6 +173,27 @@ TEST_F(AdManagerTest, GameTimeStandsStillWhileAnAdIsOnScreenAndResumesWhenItClos
     EXPECT_TRUE(watch->waited);
 }
 
+TEST_F(AdManagerTest, TheLevelClockStandsStillWhileAnInterstitialShows) {
+    LoadBuildList({{"red light", [] {
+                        flow_fixture::BuildPanelScene(false);
+                        SceneWithManager();
+                    }}});
+    Timer& clock = *engine::GameObject::Find("Time")->GetComponent<Timer>();
+    clock.cutDownTime = 100;
+    engine::GameObject::Find("Start")->GetComponent<engine::Button>()->Click();  // play begins, ads load
+    RunUntilGameTime(60);
+    const std::string before = clock.timer->text;
+
+    Broadcast(GameEventType::ShowInterstitialAd);
+    ASSERT_EQ(timeScale(), 0) << "the interstitial shows";
+    RunRealSeconds(Ads::MobileAds::policy().durationSec);
+    EXPECT_EQ(clock.timer->text, before);
+    Step(1, kDt);  // the close arrives
+    Step(4, kDt);
+    EXPECT_EQ(clock.timer->text, Timer::TimeText(clock.cutDownTime));
+    EXPECT_NE(clock.timer->text, before) << "a second of play after the close ticks the clock";
+}
+
 TEST_F(AdManagerTest, ARewardedShowingRunsTheSuccessActionOnceWhenEarnedAndTheFailureActionWhenNot) {
     struct Case {
         const char* what;
@@ -186,7 +217,7 @@ TEST_F(AdManagerTest, ARewardedShowingRunsTheSuccessActionOnceWhenEarnedAndTheFa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        StartFresh();
         UseAdPolicy(c.policy);
         RequestBoth();
         log.clear();
@@ -262,7 +293,7 @@ TEST_F(AdManagerTest, FailuresRestoreGameSpeedOneAndAreLogged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        StartFresh();
         UseAdPolicy(c.policy);
         RunUntilGameTime(60);
         engine::Time::set_timeScale(0);  // a failed load restores speed 1 whatever set it to 0

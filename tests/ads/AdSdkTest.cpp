@@ -111,7 +111,7 @@ TEST_F(AdSdkTest, AnInterstitialStaysOnScreenForItsDurationInRealFrameTimeWhileG
     EXPECT_FALSE(Service().showing());
     Step();
     EXPECT_EQ(recorder.events, (Events{"loaded", "opening", "closed"}));
-    EXPECT_EQ(engine::Time::time(), 1.0f / 60.0f * 1) << "only the load frame advanced game time";
+    EXPECT_EQ(engine::Time::time(), static_cast<float>(kFrame)) << "only the load frame advanced game time";
 }
 
 TEST_F(AdSdkTest, ARewardedShowingGrantsTheRewardAtItsTimeThenCloses) {
@@ -153,7 +153,8 @@ TEST_F(AdSdkTest, ThePlayerClosingBeforeTheRewardTimeGetsNoReward) {
     Simulate(3.9);
     Service().CloseShowingAd();
     Step();
-    EXPECT_EQ(recorder.events, (Events{"loaded", "opening", "reward: 10 coins", "loaded", "closed", "opening", "closed"}));
+    EXPECT_EQ(recorder.events,
+              (Events{"loaded", "opening", "reward: 10 coins", "loaded", "closed", "opening", "closed"}));
 }
 
 TEST_F(AdSdkTest, ShowFailsWithAMessageWhenNothingCanBeShown) {

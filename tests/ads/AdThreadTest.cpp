@@ -50,8 +50,9 @@ TEST_F(AdThreadTest, NotificationsFromTheWorkerReachTheirHandlersOnTheMainThread
     for (int round = 0; round < 20; ++round) {
         // Loads start while earlier ones are still on the worker; some are dropped in flight.
         for (int i = 0; i < 4; ++i) {
-            std::shared_ptr<Ads::Ad> ad = i % 2 ? std::shared_ptr<Ads::Ad>(Ads::RewardedAd::Create("ca-app-pub-1/2"))
-                                                : std::shared_ptr<Ads::Ad>(Ads::InterstitialAd::Create("ca-app-pub-1/1"));
+            std::shared_ptr<Ads::Ad> ad;
+            if (i % 2) ad = Ads::RewardedAd::Create("ca-app-pub-1/2");
+            else ad = Ads::InterstitialAd::Create("ca-app-pub-1/1");
             ad->OnAdLoaded += check;
             ad->LoadAd(Ads::AdRequest{});
             ads.push_back(ad);

@@ -152,8 +152,7 @@ TEST_F(AudioSourceTest, DisablingASourceStopsIt) {
 
 TEST_F(AudioSourceTest, TheMixerSeesEveryPlayingSourceWithItsClipPositionAndRate) {
     AudioSource& song = MakeSource(Tone(5.0f), 1.5f);
-    AudioSource& idle = MakeSource(Tone(5.0f));
-    (void)idle;
+    MakeSource(Tone(5.0f));  // not playing: not a voice
     song.volume = 0.25f;
     song.Play();
     Simulate(1.0);

@@ -103,6 +103,30 @@ TEST_F(RaycastTest, ARayStartingInsideAShapeDoesNotHitThatShape) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 5}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, far);
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    // A character's ground test starts inside its own capsule, just above its feet.
+    Box("ground", {0, -10.5f, 0}, {4, 1, 4});
+    Rigidbody* character = Object("character", {0, -10, 0})->AddComponent<Rigidbody>();
+    character->isKinematic = true;
+    auto* capsule = character->gameObject().AddComponent<CapsuleCollider>();
+    capsule->center = {0, 1, 0};
+    Sphere("head", {0, -7.5f, 0}, 0.5f, &character->transform());  // sits on the capsule's top at y = -8
+    struct Case {
+        Vector3 from;
+        const char* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {{0, -9.95f, 0}, "ground", 0.05f},
+        {{0.1f, -9.95f, 0.1f}, "ground", 0.05f},
+        {{0, -7.5f, 0}, "character", 0.5f},  // out of the head, onto the capsule below it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.y);
+        ASSERT_TRUE(Physics::Raycast(c.from, {0, -1, 0}, hit, 5));
+        EXPECT_EQ(hit.collider->gameObject().name, c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    }
 }
 
 TEST_F(RaycastTest, SizesFollowTheLossyScaleOfTheHierarchy) {

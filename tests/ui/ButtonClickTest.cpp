@@ -1,27 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
-#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 
 using namespace engine;
 using testing_support::Centred;
 using testing_support::Stretched;
+using testing_support::PointerLog;
 using testing_support::UITest;
-
-namespace {
-
-/// Records the pointer callbacks its object receives.
-class PointerLog : public Component {
-public:
-    std::vector<std::string> calls;
-    void OnPointerDown(PointerEventData&) override { calls.push_back("down"); }
-    void OnPointerUp(PointerEventData&) override { calls.push_back("up"); }
-    void OnPointerClick(PointerEventData&) override { calls.push_back("click"); }
-};
-
-}  // namespace
 
 // On the default 1080 x 1920 screen one UI unit is one pixel and the canvas centre is (540, 960).
 class ButtonClickTest : public UITest {

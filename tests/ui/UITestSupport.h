@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "support/HeadlessTest.h"
 
@@ -23,6 +25,22 @@ inline Placement Centred(engine::Vector2 offset, engine::Vector2 size) {
 }
 /// Covering its whole parent.
 inline Placement Stretched() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+
+/// Records the pointer callbacks its object receives, and where the last one met a 3D object.
+class PointerLog : public engine::Component {
+public:
+    std::vector<std::string> calls;
+    engine::Vector3 lastWorldPosition;
+    void OnPointerDown(engine::PointerEventData& e) override { Record("down", e); }
+    void OnPointerUp(engine::PointerEventData& e) override { Record("up", e); }
+    void OnPointerClick(engine::PointerEventData& e) override { Record("click", e); }
+
+private:
+    void Record(const char* what, const engine::PointerEventData& e) {
+        calls.push_back(what);
+        lastWorldPosition = e.worldPosition;
+    }
+};
 
 class UITest : public HeadlessTest {
 protected:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -33,7 +35,10 @@ void RemoveFromDense(std::vector<std::unique_ptr<T>>& dense, T* record) {
 /// The nearest hit on the mask; shapes of other layers let the ray pass.
 class NearestHit final : public btCollisionWorld::RayResultCallback {
 public:
-    explicit NearestHit(LayerMask mask) : mask_(mask) {}
+    explicit NearestHit(LayerMask mask) : mask_(mask) {
+        // Bullet's default ray cast against convex shapes is off by millimetres; GJK hits to 1e-5.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
 
@@ -116,6 +121,7 @@ void BulletSimulation::AddBody(Rigidbody& rigidbody) {
     if (rigidbody.record_) return;
     auto record = std::make_unique<BodyRecord>();
     record->rigidbody = &rigidbody;
+    record->transform = &rigidbody.transform();
     record->slot = bodies_.size();
     rigidbody.record_ = record.get();
     rigidbody.simulation_ = this;
@@ -144,6 +150,7 @@ void BulletSimulation::AddCollider(Collider& collider) {
     if (collider.record_) return;
     auto record = std::make_unique<ShapeRecord>();
     record->collider = &collider;
+    record->transform = &collider.transform();
     record->serial = nextSerial_++;
     record->slot = shapes_.size();
     collider.record_ = record.get();
@@ -226,7 +233,7 @@ void BulletSimulation::Attach(ShapeRecord& shape) {
         return;
     }
     int depth = 0;
-    BuildStatic(shape, WorldPose(shape.collider->transform(), depth));
+    BuildStatic(shape, WorldPose(*shape.transform, depth));
 }
 
 void BulletSimulation::Detach(ShapeRecord& shape) {
@@ -246,8 +253,9 @@ void BulletSimulation::Detach(ShapeRecord& shape) {
 }
 
 void BulletSimulation::MarkForRebuild(BodyRecord& body) {
-    if (std::find(rebuilds_.begin(), rebuilds_.end(), &body) == rebuilds_.end()) rebuilds_.push_back(&body);
+    if (body.needsRebuild) return;
     body.needsRebuild = true;
+    rebuilds_.push_back(&body);
 }
 
 // Bodies.
@@ -259,6 +267,8 @@ void BulletSimulation::CreateBody(BodyRecord& body) {
     body.body->setUserPointer(&body);
     // Bodies never sleep: a sleeping body would miss a shape removed or moved from under it.
     body.body->forceActivationState(DISABLE_DEACTIVATION);
+    // No gyroscopic torque, as in mainstream game engines; Bullet would add it past the frozen axes.
+    body.body->setFlags(body.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body.body->setLinearVelocity(ToBullet(body.rigidbody->velocity_));
     body.body->setAngularVelocity(ToBullet(body.rigidbody->angularVelocity_));
     MarkForRebuild(body);
@@ -272,14 +282,14 @@ void BulletSimulation::TakeOutOfWorld(BodyRecord& body) {
 
 void BulletSimulation::RebuildBody(BodyRecord& body) {
     TakeOutOfWorld(body);
-    const Transform& transform = body.rigidbody->transform();
+    const Transform& transform = *body.transform;
     int depth = 0;
     Pose pose = WorldPose(transform, depth);
 
     for (size_t i = 0; i < body.shapes.size();) {
         ShapeRecord& shape = *body.shapes[i];
         Pose poseInBody;
-        if (!PoseInFrame(shape.collider->transform(), transform, pose.scale, poseInBody)) {
+        if (!PoseInFrame(*shape.transform, transform, pose.scale, poseInBody)) {
             Detach(shape);  // it left the subtree: it belongs elsewhere now
             unattached_.push_back(&shape);
             continue;
@@ -407,7 +417,7 @@ void BulletSimulation::PlaceFollowers(BodyRecord& body) {
 
 void BulletSimulation::SyncBody(BodyRecord& body) {
     Rigidbody& rigidbody = *body.rigidbody;
-    const Transform& transform = rigidbody.transform();
+    const Transform& transform = *body.transform;
     int depth = 0;
     Pose pose = WorldPose(transform, depth);
     body.depth = depth;
@@ -415,7 +425,7 @@ void BulletSimulation::SyncBody(BodyRecord& body) {
     for (size_t i = 0; i < body.shapes.size();) {
         ShapeRecord& shape = *body.shapes[i];
         Pose poseInBody;
-        if (!PoseInFrame(shape.collider->transform(), transform, pose.scale, poseInBody)) {
+        if (!PoseInFrame(*shape.transform, transform, pose.scale, poseInBody)) {
             Detach(shape);
             unattached_.push_back(&shape);
             continue;
@@ -440,6 +450,7 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
         if (body.kinematic) {
             // Only the current transform: Bullet derives the velocity that pushes others from the move.
             bt.setWorldTransform(BodyFrame(body, target));
+            PlaceFollowers(body);
             body.movedKinematically = true;
         } else {
             PlaceBody(body, target);
@@ -474,7 +485,7 @@ void BulletSimulation::WriteBack() {
 }
 
 void BulletSimulation::WriteBackPose(BodyRecord& body) {
-    Transform& transform = body.rigidbody->transform();
+    Transform& transform = *body.transform;
     const btTransform& frame = body.body->getWorldTransform();
     Quaternion rotation = FromBullet(frame.getRotation());
     transform.set_position(FromBullet(frame.getOrigin()) - rotation * body.centerOfMass);
@@ -487,16 +498,15 @@ void BulletSimulation::WriteBackPose(BodyRecord& body) {
 
 bool BulletSimulation::ShapeChanged(const ShapeRecord& shape, Vector3 scale) const {
     const Collider& collider = *shape.collider;
-    return !shape.shape || collider.isTrigger != shape.trigger || !(collider.shape() == shape.geometry) ||
-           scale.x != shape.scale.x || scale.y != shape.scale.y || scale.z != shape.scale.z;
+    return !shape.shape || collider.isTrigger != shape.trigger || !SameBits(scale, shape.scale) ||
+           !(collider.shape() == shape.geometry);
 }
 
 bool BulletSimulation::EnsureShape(ShapeRecord& shape, Vector3 scale) {
     if (!ShapeChanged(shape, scale)) return false;
     shape.trigger = shape.collider->isTrigger;
     ColliderShape geometry = shape.collider->shape();
-    if (!shape.shape || !(geometry == shape.geometry) || scale.x != shape.scale.x || scale.y != shape.scale.y ||
-        scale.z != shape.scale.z) {
+    if (!shape.shape || !(geometry == shape.geometry) || !SameBits(scale, shape.scale)) {
         BuiltShape built = BuildShape(geometry, scale);
         shape.shape = std::move(built.shape);
         shape.volume = built.volume;
@@ -520,13 +530,13 @@ void BulletSimulation::BuildStatic(ShapeRecord& shape, const Pose& pose) {
     btTransform frame = ShapeFrame(pose, shape.geometry.center);
     shape.object->setWorldTransform(frame);
     shape.object->setInterpolationWorldTransform(frame);
-    shape.parent = shape.collider->transform().parent();
+    shape.parent = shape.transform->parent();
     shape.pose = pose;
     AddObject(shape);
 }
 
 void BulletSimulation::SyncStatic(ShapeRecord& shape) {
-    const Transform& transform = shape.collider->transform();
+    const Transform& transform = *shape.transform;
     if (transform.parent() != shape.parent) {
         Detach(shape);  // it may have moved below a body
         unattached_.push_back(&shape);

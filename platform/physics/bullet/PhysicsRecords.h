@@ -29,6 +29,7 @@ enum ObjectKind : int { kForeignObject = 0, kBodyObject = 1, kShapeObject = 2 };
 
 struct ShapeRecord {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's, cached: it is read in every sync
     std::uint64_t serial = 0;  // registration order; orders contact events
     size_t slot = 0;           // index in BulletSimulation::shapes_
 
@@ -56,6 +57,7 @@ struct ShapeRecord {
 
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr;  // the body's, cached: it is read in every sync
     size_t slot = 0;  // index in BulletSimulation::bodies_
 
     std::unique_ptr<btRigidBody> body;  // made at the first sync after registration
@@ -65,7 +67,7 @@ struct BodyRecord {
     std::vector<ShapeRecord*> triggers;  // each follows the body with a collision object of its own
     Vector3 centerOfMass;                // in the body object's unscaled frame
     bool inWorld = false;
-    bool needsRebuild = true;
+    bool needsRebuild = false;  // and listed in BulletSimulation::rebuilds_
     bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
 
     // The body object's world pose as last read or written.

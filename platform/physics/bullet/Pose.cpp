@@ -6,21 +6,12 @@ namespace engine {
 
 namespace {
 
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
 Pose Compose(const Pose& parent, const Transform& child) {
     return {parent.TransformPoint(child.localPosition()), (parent.rotation * child.localRotation()).normalized(),
             Vector3::Scale(parent.scale, child.localScale())};
 }
 
 }  // namespace
-
-bool SamePlacement(const Pose& a, const Pose& b) {
-    return Same(a.position, b.position) && a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
-           a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w;
-}
-
-bool SameScale(const Pose& a, const Pose& b) { return Same(a.scale, b.scale); }
 
 Pose WorldPose(const Transform& t, int& depth) {
     const Transform* parent = t.parent();

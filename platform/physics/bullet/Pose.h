@@ -17,9 +17,12 @@ struct Pose {
     Vector3 TransformPoint(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
 };
 
-/// Bit for bit: a pose read twice from an untouched hierarchy compares equal, any write does not.
-bool SamePlacement(const Pose& a, const Pose& b);
-bool SameScale(const Pose& a, const Pose& b);
+/// Bit for bit: a vector read twice from an untouched hierarchy compares equal, any write does not.
+inline bool SameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+inline bool SamePlacement(const Pose& a, const Pose& b) {
+    return SameBits(a.position, b.position) && a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
+           a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w;
+}
 
 /// The world pose of `t`, computed as Transform computes it; `depth` gets the number of parents.
 Pose WorldPose(const Transform& t, int& depth);

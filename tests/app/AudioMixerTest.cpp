@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/desktop/AudioMixer.h"
+
+using app::AudioMixer;
+
+namespace {
+
+constexpr int kRate = 1000;  // mixer samples per second, small for readable numbers
+
+engine::AudioVoice Voice(const void* source, std::shared_ptr<engine::AudioClip> clip, float rate,
+                         double timeSec = 0, bool loop = false, std::uint64_t serial = 1) {
+    engine::AudioVoice v;
+    v.source = static_cast<const engine::AudioSource*>(source);
+    v.playSerial = serial;
+    v.clip = std::move(clip);
+    v.timeSec = timeSec;
+    v.rate = rate;
+    v.loop = loop;
+    return v;
+}
+
+/// A ramp: sample i of the clip is i / 1000, one second at 1000 Hz.
+std::shared_ptr<engine::AudioClip> Ramp() {
+    std::vector<float> samples(1000);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i) / 1000.0f;
+    return engine::AudioClip::Create("ramp", samples, 1000);
+}
+
+std::vector<float> Mix(AudioMixer& mixer, int frames) {
+    std::vector<float> out(static_cast<size_t>(frames), -9.0f);
+    mixer.Mix(out.data(), frames);
+    return out;
+}
+
+}  // namespace
+
+TEST(AudioMixerTest, AVoicePlaysItsClipAtItsRate) {
+    int a = 0, b = 0;
+    auto ramp = Ramp();
+    AudioMixer mixer(kRate);
+    mixer.Update({Voice(&a, ramp, 1), Voice(&b, ramp, 2, 0.5)});
+    std::vector<float> out = Mix(mixer, 3);
+    const float k = AudioMixer::kMasterVolume;
+    // Voice a: 0, 0.001, 0.002; voice b from 0.5 s at double speed: 0.5, 0.502, 0.504.
+    EXPECT_NEAR(out[0], k * (0.0f + 0.5f), 1e-5);
+    EXPECT_NEAR(out[1], k * (0.001f + 0.502f), 1e-5);
+    EXPECT_NEAR(out[2], k * (0.002f + 0.504f), 1e-5);
+}
+
+TEST(AudioMixerTest, AVoiceKeepsItsOwnPositionUntilTheGameMovesItAndStopsWithItsSource) {
+    int a = 0;
+    auto ramp = Ramp();
+    AudioMixer mixer(kRate);
+    mixer.Update({Voice(&a, ramp, 1)});
+    Mix(mixer, 100);
+    mixer.Update({Voice(&a, ramp, 1, 0.12)});  // close to where the mixer is: no jump
+    EXPECT_NEAR(Mix(mixer, 1)[0], AudioMixer::kMasterVolume * 0.1f, 1e-5);
+    mixer.Update({Voice(&a, ramp, 1, 0.8)});  // moved: follow the game
+    EXPECT_NEAR(Mix(mixer, 1)[0], AudioMixer::kMasterVolume * 0.8f, 1e-5);
+    mixer.Update({Voice(&a, ramp, 1, 0.0, false, 2)});  // played again: from its start
+    EXPECT_NEAR(Mix(mixer, 1)[0], 0.0f, 1e-6);
+    mixer.Update({});
+    EXPECT_EQ(Mix(mixer, 1)[0], 0.0f);
+}
+
+TEST(AudioMixerTest, GameSpeedZeroHoldsTheVoiceAndTheEndOfAClipEndsIt) {
+    int a = 0;
+    auto ramp = Ramp();
+    AudioMixer mixer(kRate);
+    mixer.Update({Voice(&a, ramp, 0, 0.5)});  // paused beneath an advertisement
+    std::vector<float> held = Mix(mixer, 4);
+    EXPECT_NEAR(held[0], held[3], 1e-6);
+
+    mixer.Update({Voice(&a, ramp, 1, 0.998)});
+    std::vector<float> end = Mix(mixer, 4);
+    EXPECT_GT(end[1], 0);
+    EXPECT_EQ(end[2], 0.0f);
+    EXPECT_EQ(end[3], 0.0f);
+}
+
+TEST(AudioMixerTest, ALoopingVoiceWrapsAndTheSumIsLimited) {
+    int a = 0, b = 0;
+    auto loud = engine::AudioClip::Create("loud", std::vector<float>(10, 1.0f), 1000);
+    AudioMixer mixer(kRate);
+    mixer.Update({Voice(&a, loud, 1, 0, true), Voice(&b, loud, 1, 0, true)});
+    std::vector<float> out = Mix(mixer, 25);
+    for (float s : out) EXPECT_EQ(s, 1.0f);  // 1.6 limited to 1, through the loop's seams
+}

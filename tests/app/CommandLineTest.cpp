@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/CommandLine.h"
+#include "app/SixTrials.h"
+
+using app::CommandLine;
+using app::ParseCommandLine;
+using app::UsageError;
+
+namespace {
+
+std::vector<const char*> Argv(std::initializer_list<const char*> args) {
+    std::vector<const char*> argv{"sixtrials"};
+    argv.insert(argv.end(), args);
+    return argv;
+}
+
+CommandLine Parse(std::initializer_list<const char*> args) {
+    auto argv = Argv(args);
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+std::string UsageErrorOf(std::initializer_list<const char*> args) {
+    try {
+        Parse(args);
+    } catch (const UsageError& error) {
+        return error.what();
+    }
+    return "(accepted)";
+}
+
+struct Outcome {
+    int exitCode;
+    std::string out, err;
+};
+
+Outcome RunProgram(std::initializer_list<const char*> args) {
+    auto argv = Argv(args);
+    std::ostringstream out, err;
+    int code = app::RunSixTrials(static_cast<int>(argv.size()), argv.data(), out, err);
+    engine::ResetProcess();
+    return {code, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(CommandLineTest, OptionsTakeTheirValuesSeparatelyOrAfterAnEqualsSign) {
+    CommandLine cl = Parse({"--headless", "--level", "1", "--seed=42", "--seconds", "2.5", "--until-result",
+                            "--autoplay", "--input", "in.txt", "--trace=t.jsonl", "--ads", "nofill,duration=2",
+                            "--settings", "s.ini"});
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.session.level, 1);
+    EXPECT_EQ(cl.session.seed, 42u);
+    EXPECT_TRUE(cl.seedGiven);
+    EXPECT_DOUBLE_EQ(cl.session.secondsLimit, 2.5);
+    EXPECT_TRUE(cl.session.untilResult);
+    EXPECT_TRUE(cl.session.autoplay);
+    EXPECT_EQ(cl.inputPath, "in.txt");
+    EXPECT_EQ(cl.session.tracePath, "t.jsonl");
+    EXPECT_EQ(cl.session.adsPolicy, "nofill,duration=2");
+    EXPECT_EQ(cl.settingsPath, "s.ini");
+
+    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2"});
+    EXPECT_FALSE(window.headless);
+    EXPECT_EQ(window.screenshotPath, "shot.png");
+    EXPECT_DOUBLE_EQ(window.screenshotAtSec, 2);
+    EXPECT_DOUBLE_EQ(window.session.secondsLimit, 0);  // the window runs until the player quits
+    EXPECT_FALSE(window.seedGiven);
+}
+
+TEST(CommandLineTest, HeadlessRunsAreBoundedEvenWithoutSeconds) {
+    EXPECT_DOUBLE_EQ(Parse({"--headless"}).session.secondsLimit, app::kDefaultHeadlessSeconds);
+    EXPECT_DOUBLE_EQ(Parse({"--headless", "--until-result"}).session.secondsLimit, app::kDefaultHeadlessSeconds);
+}
+
+TEST(CommandLineTest, AFaultyCommandLineNamesTheOption) {
+    struct Case {
+        std::initializer_list<const char*> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"level"}, "unexpected argument 'level'"},
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "two"}, "--level needs a build index, not 'two'"},
+        {{"--level", "1.5"}, "--level needs a build index, not '1.5'"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seconds", "0"}, "--seconds needs a positive number of seconds, not '0'"},
+        {{"--seconds", "-2"}, "--seconds needs a positive number of seconds, not '-2'"},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds, not 'inf'"},
+        {{"--at", "1"}, "--at goes with --screenshot FILE"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "--at needs a number of seconds, not '-1'"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; drop --headless"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--trace="}, "--trace needs a value"},
+        {{"--ads", "sometimes"}, "--ads: unknown ad policy item 'sometimes'"},
+        {{"--ads", "duration=soon"}, "--ads: ad policy item 'duration=soon'"},
+    };
+    for (const Case& c : cases) {
+        std::string message = UsageErrorOf(c.args);
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    }
+}
+
+TEST(SixTrialsTest, BadCommandLinesAndBadInputFilesExitWithCodeTwoAndAMessage) {
+    app_testing::ScratchFile input("bad-input.txt"), settings("bad.ini");
+    input.Write("0 start\n\n2 press 1 2\n");
+    settings.Write("ads.fill = sometimes\n");
+    struct Case {
+        std::initializer_list<const char*> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--headless", "--bogus"}, "sixtrials: unknown option --bogus"},
+        {{"--headless", "--input", input.path().c_str()}, "sixtrials: " + input.path() + ":3: unknown verb 'press'"},
+        {{"--headless", "--input", "/no/such/input.txt"}, "sixtrials: /no/such/input.txt: cannot open the input file"},
+        {{"--headless", "--settings", settings.path().c_str()}, "sixtrials: " + settings.path() + ":1: ads.fill"},
+        {{"--headless", "--settings", "/no/such.ini"}, "sixtrials: /no/such.ini: cannot read"},
+        {{"--headless", "--level", "99"}, "sixtrials: level 99 is not in the build list"},
+        {{"--headless", "--trace", "/no/such/dir/t.jsonl"}, "sixtrials: /no/such/dir/t.jsonl: cannot write the trace file"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = RunProgram(c.args);
+        EXPECT_EQ(outcome.exitCode, 2) << c.message;
+        EXPECT_EQ(outcome.err.rfind(c.message, 0), 0u) << outcome.err;
+        EXPECT_EQ(outcome.out, "") << c.message;
+    }
+}
+
+TEST(SixTrialsTest, AHeadlessRunPrintsOneSummaryLine) {
+    Outcome outcome = RunProgram({"--headless", "--seconds", "1", "--seed", "3"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out.rfind(R"({"level":0,"result":"none","time":1,"frames":60,"wallMs":)", 0), 0u) << outcome.out;
+    EXPECT_NE(outcome.out.find(R"(,"seed":3})"), std::string::npos);
+    EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 1);
+}
+
+TEST(SixTrialsTest, HelpListsTheOptions) {
+    Outcome outcome = RunProgram({"--help"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    for (const char* option : {"--level", "--seed", "--seconds", "--until-result", "--autoplay", "--input", "--trace",
+                               "--ads", "--settings", "--headless", "--screenshot", "--at"})
+        EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
+}

@@ -1,0 +1,67 @@
+// A run of a level is a function of its seed, input and frame times: the scene's state repeats frame
+// for frame, whatever the size of the screen it is shown on.
+#include "AppFixture.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/ads/AdService.h"
+#include "platform/ads/MobileAds.h"
+#include "support/SceneStateHash.h"
+
+namespace {
+
+constexpr int kFrames = 25 * 60;  // with seed 1 the bot wins the red-light level in about 20 s
+
+struct PlayedRun {
+    std::vector<std::uint64_t> hashes;  // one a frame, after it
+    app::LevelResult result = app::LevelResult::None;
+};
+
+/// The red-light level played by its bot in 1/60 s frames, as the headless runner plays it.
+PlayedRun PlayRedLight(std::uint32_t seed, int screenWidth = 1080, int screenHeight = 1920) {
+    app::SessionOptions options;
+    options.level = 0;
+    options.seed = seed;
+    options.autoplay = true;
+    options.screenWidth = screenWidth;
+    options.screenHeight = screenHeight;
+    app::GameSession session(std::move(options), app::GameContent::Game());
+    engine::Log::SetEchoToStderr(false);
+    PlayedRun run;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        session.Frame(1.0 / 60);
+        engine::Ads::MobileAds::service().WaitForPendingLoads();
+        run.hashes.push_back(testing_support::SceneStateHash(engine::Engine::Current()));
+    }
+    run.result = session.result();
+    return run;
+}
+
+/// The first frame (counting from 1) after which two runs differ, or 0.
+size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
+    auto [atA, atB] = std::mismatch(a.hashes.begin(), a.hashes.end(), b.hashes.begin(), b.hashes.end());
+    if (atA == a.hashes.end() && atB == b.hashes.end()) return 0;
+    return static_cast<size_t>(atA - a.hashes.begin()) + 1;
+}
+
+TEST(DeterminismTest, TheRedLightLevelPlayedByItsBotRepeatsFrameForFrame) {
+    PlayedRun first = PlayRedLight(1), second = PlayRedLight(1);
+    EXPECT_EQ(FirstDifference(first, second), 0u) << "the first frame that differs";
+    EXPECT_EQ(first.result, app::LevelResult::Win) << "the run covers a whole level";
+    EXPECT_GT(std::set<std::uint64_t>(first.hashes.begin(), first.hashes.end()).size(), 1000u)
+        << "the hash follows the scene as it moves";
+}
+
+TEST(DeterminismTest, AnotherSeedPlaysAnotherGame) {
+    EXPECT_NE(FirstDifference(PlayRedLight(1), PlayRedLight(6)), 0u);
+}
+
+TEST(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
+    // Headless the screen is 1080 x 1920; a window's is its letterboxed view; a phone may be taller.
+    PlayedRun headless = PlayRedLight(1), window = PlayRedLight(1, 540, 960), phone = PlayRedLight(1, 1080, 2340);
+    EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
+    EXPECT_EQ(FirstDifference(headless, phone), 0u) << "the first frame that differs";
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Runs the game binary in a window under Xvfb and looks at its screenshots.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "AppFixture.h"
+#include "platform/ui/Camera.h"
+#include "scenes/BuildList.h"
+
+namespace {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Image ReadPng(const std::string& path) {
+    Image image;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+    png.format = PNG_FORMAT_RGB;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgb.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) image.rgb.clear();
+    return image;
+}
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+/// Runs the game in a 540 x 960 window and saves a screenshot; returns the exit code.
+int Screenshot(int level, const std::string& png, double atSec, const std::string& inputPath = "") {
+    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " SIXTRIALS_BINARY
+                          " --seed 1 --level " +
+                          std::to_string(level) + " --screenshot '" + png + "' --at " + std::to_string(atSec);
+    if (!inputPath.empty()) command += " --input '" + inputPath + "'";
+    command += " >/dev/null 2>&1";
+    // Parallel xvfb-run -a calls can race for a display number: a failed start is tried again.
+    int code = -1;
+    for (int attempt = 0; attempt < 3 && code != 0; ++attempt) {
+        int status = std::system(command.c_str());
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return code;
+}
+
+/// A picture, not a blank screen: a few colours (counted coarsely, 4 bits a channel), none of them
+/// covering nearly everything.
+bool LooksLikeAPicture(const Image& image) {
+    std::map<int, size_t> counts;
+    for (size_t i = 0; i + 2 < image.rgb.size(); i += 3)
+        ++counts[(image.rgb[i] >> 4) << 8 | (image.rgb[i + 1] >> 4) << 4 | image.rgb[i + 2] >> 4];
+    size_t largest = 0;
+    for (auto& [colour, count] : counts) largest = std::max(largest, count);
+    return counts.size() >= 3 && static_cast<double>(largest) < 0.97 * static_cast<double>(image.rgb.size() / 3);
+}
+
+/// The share of pixels that differ between two images of the same size.
+double DifferentShare(const Image& a, const Image& b) {
+    size_t differ = 0;
+    for (size_t i = 0; i + 2 < a.rgb.size(); i += 3)
+        if (std::abs(a.rgb[i] - b.rgb[i]) + std::abs(a.rgb[i + 1] - b.rgb[i + 1]) + std::abs(a.rgb[i + 2] - b.rgb[i + 2]) > 24)
+            ++differ;
+    return static_cast<double>(differ) / static_cast<double>(a.rgb.size() / 3);
+}
+
+class WindowSmokeTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+    }
+};
+
+}  // namespace
+
+TEST_P(WindowSmokeTest, TheLevelsStartPageIsAPictureAndPlayChangesIt) {
+    int level = GetParam();
+    app_testing::ScratchFile startShot("start-" + std::to_string(level) + ".png"),
+        playShot("play-" + std::to_string(level) + ".png"), input("play-" + std::to_string(level) + ".txt");
+    input.Write("0.2 start\n0.5 hold 540 960 2.5\n");
+
+    ASSERT_EQ(Screenshot(level, startShot.path(), 2), 0);
+    ASSERT_EQ(Screenshot(level, playShot.path(), 2, input.path()), 0);
+    Image start = ReadPng(startShot.path()), play = ReadPng(playShot.path());
+
+    ASSERT_EQ(start.width, 540);
+    ASSERT_EQ(start.height, 960);
+    ASSERT_FALSE(start.rgb.empty());
+    EXPECT_TRUE(LooksLikeAPicture(start)) << "the start page looks blank";
+    EXPECT_TRUE(LooksLikeAPicture(play)) << "play looks blank";
+    ASSERT_EQ(play.rgb.size(), start.rgb.size());
+    EXPECT_GT(DifferentShare(start, play), 0.01) << "play looks like the start page";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, WindowSmokeTest,
+                         ::testing::Range(0, static_cast<int>(scenes::GameLevels().size())));
+
+TEST_F(WindowSmokeTest, TheSkyAboveTheRedLightFieldIsTheMainCamerasBackgroundColour) {
+    engine::Color background;
+    {
+        app::GameSession session({}, app::GameContent::Game());
+        ASSERT_NE(engine::Camera::main(), nullptr);
+        background = engine::Camera::main()->backgroundColor;
+    }
+    app_testing::ScratchFile shot("sky.png"), input("sky.txt");
+    input.Write("0.2 start\n");
+    ASSERT_EQ(Screenshot(0, shot.path(), 1, input.path()), 0);
+    Image image = ReadPng(shot.path());
+    ASSERT_FALSE(image.rgb.empty());
+
+    // The top-left corner of the view, above the walls and clear of the UI.
+    const unsigned char* pixel = &image.rgb[(2 * static_cast<size_t>(image.width) + 2) * 3];
+    const float expected[3] = {background.r, background.g, background.b};
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(pixel[channel], expected[channel] * 255, 2) << "channel " << channel;
+}

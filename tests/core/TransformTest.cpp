@@ -1,0 +1,110 @@
+// Transform: parenting with and without keeping the world pose, directions, moves and paths.
+#include "support/HeadlessTest.h"
+
+#include "platform/core/GameObject.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Space;
+using engine::Vector3;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4);
+}
+
+class TransformTest : public testing_support::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        parent = &GameObject::Create("parent")->transform();
+        parent->set_position({1, 2, 3});
+        parent->set_rotation(Quaternion::Euler(0, 90, 0));
+        parent->set_localScale({2, 2, 2});
+        child = &GameObject::Create("child")->transform();
+        child->set_position({5, 0, 0});
+        child->set_rotation(Quaternion::Euler(0, 30, 0));
+    }
+    engine::Transform* parent = nullptr;
+    engine::Transform* child = nullptr;
+};
+
+TEST_F(TransformTest, SetParentKeepingTheWorldPoseMovesOnlyTheLocalPose) {
+    child->SetParent(parent, true);
+    ExpectNear(child->position(), {5, 0, 0});
+    EXPECT_TRUE(child->rotation() == Quaternion::Euler(0, 30, 0));
+    ExpectNear(child->lossyScale(), {1, 1, 1});
+    ExpectNear(child->localScale(), {0.5f, 0.5f, 0.5f});
+    // (5,0,0) - (1,2,3), turned back by the parent's 90° about y, over its scale 2.
+    ExpectNear(child->localPosition(), {1.5f, -1, 2});
+    ExpectNear(child->localEulerAngles(), {0, 300, 0});
+    EXPECT_EQ(parent->GetChild(0), child);
+}
+
+TEST_F(TransformTest, SetParentWithoutKeepingTheWorldPoseKeepsTheLocalPose) {
+    child->SetParent(parent, false);
+    ExpectNear(child->localPosition(), {5, 0, 0});
+    ExpectNear(child->position(), {1, 2, -7});  // 5 × scale 2, turned from +x to -z
+    EXPECT_TRUE(child->rotation() == Quaternion::Euler(0, 120, 0));
+    ExpectNear(child->lossyScale(), {2, 2, 2});
+    child->SetParent(nullptr, true);
+    ExpectNear(child->position(), {1, 2, -7});
+}
+
+TEST_F(TransformTest, ParentMovesCarryTheirChildren) {
+    child->SetParent(parent, false);
+    parent->set_position({0, 0, 0});
+    ExpectNear(child->position(), {0, 0, -10});
+    ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({3, 4, 5})), {3, 4, 5});
+}
+
+TEST_F(TransformTest, ForwardRightAndUpFollowTheWorldRotation) {
+    child->SetParent(parent, false);  // world yaw 120°
+    float s = std::sin(120 * 3.14159265f / 180), c = std::cos(120 * 3.14159265f / 180);
+    ExpectNear(child->forward(), {s, 0, c});
+    ExpectNear(child->right(), {c, 0, -s});
+    ExpectNear(child->up(), {0, 1, 0});
+}
+
+TEST_F(TransformTest, TranslateMovesInWorldOrOwnSpace) {
+    parent->Translate({0, 0, 1}, Space::World);
+    ExpectNear(parent->position(), {1, 2, 4});
+    parent->Translate({0, 0, 1}, Space::Self);  // own forward is world +x, unscaled
+    ExpectNear(parent->position(), {2, 2, 4});
+}
+
+TEST_F(TransformTest, AParentCannotBecomeItsOwnDescendant) {
+    child->SetParent(parent);
+    parent->SetParent(child);
+    parent->SetParent(parent);
+    EXPECT_EQ(parent->parent(), nullptr);
+    EXPECT_EQ(child->parent(), parent);
+    EXPECT_EQ(CountLog("Cannot set the parent of \"parent\": \"child\" is itself or below it"), 1);
+    EXPECT_EQ(CountLog("Cannot set the parent of \"parent\": \"parent\" is itself or below it"), 1);
+}
+
+TEST_F(TransformTest, ChildPathsFindDescendantsByName) {
+    GameObject* myself = GameObject::Create("myself", parent);
+    GameObject* odd = GameObject::Create("odd", &myself->transform());
+    odd->SetActive(false);  // inactive descendants are found too
+    EXPECT_EQ(parent->Find("myself/odd"), &odd->transform());
+    EXPECT_EQ(parent->Find("myself/even"), nullptr);
+    EXPECT_EQ(parent->Find("odd"), nullptr);
+    EXPECT_EQ(odd->transform().path(), "parent/myself/odd");
+    EXPECT_EQ(GameObject::Find("odd"), nullptr);  // the scene-wide search sees active objects only
+    EXPECT_EQ(GameObject::Find("myself"), myself);
+}
+
+TEST_F(TransformTest, ActiveInHierarchyFollowsTheParents) {
+    child->SetParent(parent);
+    parent->gameObject().SetActive(false);
+    EXPECT_TRUE(child->gameObject().activeSelf());
+    EXPECT_FALSE(child->gameObject().activeInHierarchy());
+    child->SetParent(nullptr);
+    EXPECT_TRUE(child->gameObject().activeInHierarchy());
+}
+
+}  // namespace
