@@ -20,6 +20,7 @@
 #include "scenes/ContestantFigure.h"
 #include "scenes/ContestantPose.h"
 #include "scenes/SceneKit.h"
+#include "scenes/glass_bridge/FallAway.h"
 #include "scenes/glass_bridge/GlassBridgeAnimators.h"
 
 namespace scenes::glass_bridge {
@@ -58,16 +59,18 @@ constexpr float kJumperMassKg = 1;
 float RowZ(int row) { return kFirstRowZ + static_cast<float>(row) * kRowSpacing; }
 
 struct Layers {
-    int glass, contestant, shard;
+    int glass, contestant, shard, chasm;
 };
 
-/// Contestants pass through each other (they share the start and often a pane), and the shards
-/// of a pane fall past them.
+/// Contestants pass through each other (they share the start and often a pane). The shards of a
+/// pane fall past them and past the chasm's floor, where fallen contestants come to rest: a pile
+/// of pieces resting there would cost the physics more than all the contestants.
 Layers DefineLayers() {
     Layers layers{engine::LayerMask::NameToLayer("Glass"), engine::LayerMask::Define("Contestant"),
-                  engine::LayerMask::Define("Shard")};
+                  engine::LayerMask::Define("Shard"), engine::LayerMask::Define("Chasm")};
     engine::Physics::IgnoreLayerCollision(layers.contestant, layers.contestant);
     engine::Physics::IgnoreLayerCollision(layers.shard, layers.contestant);
+    engine::Physics::IgnoreLayerCollision(layers.shard, layers.chasm);
     return layers;
 }
 
@@ -78,11 +81,11 @@ GameObject* Solid(const char* name, Transform* parent, Color color, Vector3 posi
     return go;
 }
 
-void BuildSurroundings() {
+void BuildSurroundings(const Layers& layers) {
     GameObject* world = GameObject::Create("Surroundings");
     Transform* t = &world->transform();
     Solid("StartPlatform", t, palette::kPlatform, {0, kSurfaceY - 0.5f, -3.55f}, {7, 1, 8.9f});
-    Solid("ChasmFloor", t, palette::kChasm, {0, -15.5f, 10}, {60, 1, 80});
+    Solid("ChasmFloor", t, palette::kChasm, {0, -15.5f, 10}, {60, 1, 80})->layer = layers.chasm;
     // The rails the panes seem to rest on, from platform to platform; decoration only.
     constexpr float kRailFromZ = 0.9f, kRailToZ = 20.2f;
     for (float side : {-1.0f, 1.0f})
@@ -94,20 +97,20 @@ void BuildSurroundings() {
     start->transform().set_position({0, kSurfaceY, kStartPosZ});
 }
 
-/// The shattered pane: four pieces in the pane's own units (the clone sits at the pane's origin,
-/// under its scale), each a body of its own.
+/// The shattered pane: three strips in the pane's own units (the clone sits at the pane's origin,
+/// under its scale), each a body of its own that is removed once it has fallen out of sight.
 engine::Prefab ShatteredPane(int shardLayer) {
     return {"BrokeGlass", [shardLayer](Transform* parent) {
                 GameObject* root = GameObject::Create("BrokeGlass", parent);
                 int n = 0;
-                for (float x : {-0.25f, 0.25f})
-                    for (float z : {-0.25f, 0.25f}) {
-                        GameObject* piece = Shape("Shard" + std::to_string(n++), &root->transform(), PrimitiveMesh::Box,
-                                                  palette::kShard, {x, 0, z}, {0.46f, 1, 0.46f});
-                        piece->layer = shardLayer;
-                        piece->AddComponent<engine::BoxCollider>();
-                        piece->AddComponent<engine::Rigidbody>()->mass = kPieceMassKg;
-                    }
+                for (float z : {-1 / 3.0f, 0.0f, 1 / 3.0f}) {
+                    GameObject* piece = Shape("Shard" + std::to_string(n++), &root->transform(), PrimitiveMesh::Box,
+                                              palette::kShard, {0, 0, z}, {0.96f, 1, 0.31f});
+                    piece->layer = shardLayer;
+                    piece->AddComponent<engine::BoxCollider>();
+                    piece->AddComponent<engine::Rigidbody>()->mass = kPieceMassKg;
+                    piece->AddComponent<FallAway>();
+                }
                 return root;
             }};
 }
@@ -244,7 +247,7 @@ constexpr MainPanelTexts kTexts{
 
 void BuildGlassBridgeScene() {
     Layers layers = DefineLayers();
-    BuildSurroundings();
+    BuildSurroundings(layers);
     GameObject* bridge = BuildBridge(layers);
     BuildFinish();
 

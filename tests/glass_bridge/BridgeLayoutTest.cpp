@@ -51,6 +51,21 @@ TEST_F(BridgeLayoutTest, EveryPaneHasItsShatteredCloneHiddenAsChildZero) {
         }
 }
 
+TEST_F(BridgeLayoutTest, TheShardsOfABrokenPaneFallPastTheChasmFloorAndAreRemoved) {
+    Load();
+    Glass& pane = Pane(0, 0);
+    pane.Break();
+    auto pieces = pane.GetComponentsInChildren<engine::Rigidbody>();
+    ASSERT_FALSE(pieces.empty());
+    engine::Ref<engine::Rigidbody> first = pieces.front();
+    Step(60);
+    ASSERT_TRUE(first);
+    EXPECT_LT(first->transform().position().y, -1.0f);  // falling, not resting on anything
+    Step(4 * 60);
+    EXPECT_TRUE(pane.GetComponentsInChildren<engine::Rigidbody>().empty());
+    EXPECT_TRUE(pane.transform().GetChild(0)->gameObject().activeSelf());  // the clone itself stays
+}
+
 TEST_F(BridgeLayoutTest, ARetryLeavesOnlyTheNewLayoutInMainsLists) {
     Load();
     StartPlay();
