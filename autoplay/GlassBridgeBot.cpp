@@ -34,7 +34,6 @@ bool GlassBridgeBot::Look() {
     for (engine::Transform* row : bridge->transform().children()) {
         if (row->childCount() < 2) return false;
         Row known;
-        known.row = &row->gameObject();
         for (int p = 0; p < 2; ++p) {
             engine::GameObject& pane = row->GetChild(p)->gameObject();
             known.panes[p] = &pane;
@@ -151,7 +150,10 @@ void GlassBridgeBot::Frame(engine::ManualInput& input) {
     } else {
         const Row& ahead = rows_[static_cast<size_t>(next)];
         if (ahead.safe < 0) return;  // not seen yet: keep watching the others cross
-        engine::Vector3 px = engine::Camera::main()->WorldToScreenPoint(ahead.panes[ahead.safe]->transform().position());
+        const engine::Ref<engine::GameObject>& pane = ahead.panes[static_cast<size_t>(ahead.safe)];
+        engine::Camera* camera = engine::Camera::main();
+        if (!pane || !camera) return;
+        engine::Vector3 px = camera->WorldToScreenPoint(pane->transform().position());
         screen = {px.x, px.y};
     }
     PressAt(input, screen);

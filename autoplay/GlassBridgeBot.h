@@ -29,7 +29,6 @@ public:
 private:
     /// What is known of one row: which pane holds, -1 while unknown.
     struct Row {
-        engine::Ref<engine::GameObject> row;
         std::array<engine::Ref<engine::GameObject>, 2> panes;
         std::array<engine::Ref<engine::Renderer>, 2> meshes;
         std::array<engine::Material, 2> normalLook;

@@ -63,8 +63,8 @@ struct Layers {
 };
 
 /// Contestants pass through each other (they share the start and often a pane). The shards of a
-/// pane fall past them and past the chasm's floor, where fallen contestants come to rest: a pile
-/// of pieces resting there would cost the physics more than all the contestants.
+/// pane fall past them and past the chasm's floor, where fallen contestants come to rest: the
+/// pieces of every broken pane resting there would keep the physics busy for nothing.
 Layers DefineLayers() {
     Layers layers{engine::LayerMask::NameToLayer("Glass"), engine::LayerMask::Define("Contestant"),
                   engine::LayerMask::Define("Shard"), engine::LayerMask::Define("Chasm")};
