@@ -26,13 +26,6 @@ protected:
     }
     static Vector3 PaneAt(int row, int pane) { return PaneObject(row, pane).transform().position(); }
     static Vector3 EndPos() { return GameObject::Find("EndPos")->transform().position(); }
-    /// Crosses by the safe panes to the last row.
-    void CrossToTheLastRow() {
-        StartAndReachTheStart();
-        for (int row = 0; row < layout::kRows; ++row) JumpTo(row, SafePane(row));
-        ASSERT_TRUE(ReadyToChoose());
-        ASSERT_GT(PlayerPosition().z, PaneAt(layout::kRows - 1, 0).z - 0.5f);
-    }
 };
 
 TEST_F(PlayerJumperTest, TapsDuringTheWalkToTheStartChooseNothing) {
@@ -152,6 +145,8 @@ TEST_F(PlayerJumperTest, ThePlatformWinsOnlyFromTheLastRowAndOnlyOnce) {
     EXPECT_FALSE(WinPage().activeSelf());
 
     for (int row = 0; row < layout::kRows; ++row) JumpTo(row, SafePane(row));
+    ASSERT_TRUE(ReadyToChoose());
+    ASSERT_GT(PlayerPosition().z, PaneAt(layout::kRows - 1, 0).z - 0.5f);  // on the last row
     TapAt(EndPos() + Vector3{0, 0, 0.8f});
     EXPECT_TRUE(WinPage().activeSelf());  // at the tap, before the jump lands
     EXPECT_FALSE(ClockFrame().activeSelf());
