@@ -3,6 +3,7 @@
 #pragma once
 
 #include "autoplay/Bot.h"
+#include "autoplay/MainPanelPages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quaternion.h"
@@ -28,7 +29,7 @@ private:
     engine::Ref<engine::GameObject> head_;
     engine::Ref<engine::AudioSource> song_;
     engine::Quaternion headAway_;  // the head as first seen, before the doll ever turned
-    engine::Ref<engine::GameObject> startPage_, startButton_, tips_, tipsButton_, winPage_, losePage_;
+    MainPanelPages pages_;
     bool pressing_ = false;  // a tap is down: release it on the next frame
     int pauseFrames_ = 0;    // a person takes a moment to read a page before tapping
 };

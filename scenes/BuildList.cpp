@@ -1,5 +1,6 @@
 #include "scenes/BuildList.h"
 
+#include "scenes/glass_bridge/GlassBridgeScene.h"
 #include "scenes/red_light/RedLightScene.h"
 
 namespace scenes {
@@ -8,6 +9,7 @@ const std::vector<GameLevel>& GameLevels() {
     static const std::vector<GameLevel> levels = {
         // Red light = 0, glass bridge = 1, then the others.
         {{"RedLight", red_light::BuildRedLightScene}, red_light::kStartScript},
+        {{"GlassBridge", glass_bridge::BuildGlassBridgeScene}, glass_bridge::kStartScript},
     };
     return levels;
 }

@@ -1,6 +1,9 @@
 #include "platform/physics/Physics.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine::Physics {
@@ -20,6 +23,13 @@ bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layer
 std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask) {
     return World().OverlapSphere(center, radius, layerMask);
 }
+
+void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!World().layerCollisions().Ignore(layer1, layer2, ignore))
+        Debug::LogError(fmt::format("IgnoreLayerCollision: layers must be between 0 and 31, got {} and {}", layer1, layer2));
+}
+
+bool GetIgnoreLayerCollision(int layer1, int layer2) { return !World().layerCollisions().Collides(layer1, layer2); }
 
 Vector3 gravity() { return World().gravity(); }
 void set_gravity(Vector3 value) { World().set_gravity(value); }

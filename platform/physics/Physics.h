@@ -28,6 +28,12 @@ bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, Lay
 /// Every shape on `layerMask` that overlaps or touches the sphere, each once.
 std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask = LayerMask::Everything());
 
+/// Makes shapes on the two layers pass through each other (no contacts, no trigger overlaps), or
+/// collide again; it takes effect at the next step. Layers outside [0, 31] are refused with an
+/// error. The setting lives as long as the engine, across scene loads; every pair starts colliding.
+void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+bool GetIgnoreLayerCollision(int layer1, int layer2);
+
 /// World units per second squared; (0, -9.81, 0) in a fresh engine.
 Vector3 gravity();
 void set_gravity(Vector3 value);

@@ -12,6 +12,8 @@ void PhysicsWorld::FixedStep(float stepSec) { simulation_->Step(stepSec); }
 Vector3 PhysicsWorld::gravity() const { return simulation_->gravity(); }
 void PhysicsWorld::set_gravity(Vector3 value) { simulation_->set_gravity(value); }
 
+LayerCollisionMatrix& PhysicsWorld::layerCollisions() { return simulation_->layerCollisions(); }
+
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask layerMask) {
     return simulation_->Raycast(origin, direction, hit, maxDistance, layerMask);
 }

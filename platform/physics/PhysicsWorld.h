@@ -10,6 +10,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
 
     Vector3 gravity() const;
     void set_gravity(Vector3 value);
+
+    /// Which layers make contacts with which; it lives as long as the engine, across scene loads.
+    LayerCollisionMatrix& layerCollisions();
 
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask layerMask);
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask);

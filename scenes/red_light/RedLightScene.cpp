@@ -14,12 +14,13 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Camera.h"
+#include "scenes/ContestantFigure.h"
+#include "scenes/ContestantPose.h"
 #include "scenes/SceneKit.h"
 #include "scenes/red_light/DollSong.h"
 #include "scenes/red_light/MuzzleFlash.h"
 #include "scenes/red_light/RedLightAnimators.h"
 #include "scenes/red_light/RedLightPanel.h"
-#include "scenes/red_light/RunnerPose.h"
 
 namespace scenes::red_light {
 
@@ -42,8 +43,6 @@ constexpr Color kSkin{1.00f, 0.84f, 0.70f};
 constexpr Color kHair{0.08f, 0.06f, 0.05f};
 constexpr Color kDress{0.96f, 0.45f, 0.62f};
 constexpr Color kShirt{1.00f, 0.85f, 0.30f};
-constexpr Color kTracksuit{0.10f, 0.52f, 0.42f};
-constexpr Color kShoe{0.95f, 0.95f, 0.95f};
 constexpr Color kGuard{0.90f, 0.22f, 0.42f};
 constexpr Color kMask{0.05f, 0.05f, 0.06f};
 constexpr Color kGun{0.20f, 0.20f, 0.22f};
@@ -166,14 +165,7 @@ GameObject* BuildContestant(std::string name, Vector3 position,
                             const std::shared_ptr<engine::AnimatorController>& controller) {
     GameObject* runner = GameObject::Create(std::move(name));
     runner->transform().set_position(position);
-    GameObject* body = GameObject::Create("Body", &runner->transform());
-    Transform* b = &body->transform();
-    Shape("Torso", b, PrimitiveMesh::Capsule, palette::kTracksuit, {0, 0.95f, 0}, {0.55f, 0.62f, 0.4f});
-    Shape("Patch", b, PrimitiveMesh::Box, palette::kLine, {0, 1.15f, -0.2f}, {0.3f, 0.22f, 0.02f});
-    Shape("Head", b, PrimitiveMesh::Sphere, palette::kSkin, {0, 1.78f, 0}, {0.36f, 0.4f, 0.36f});
-    Shape("Hair", b, PrimitiveMesh::Sphere, palette::kHair, {0, 1.86f, -0.03f}, {0.37f, 0.28f, 0.37f});
-    Shape("ShoeLeft", b, PrimitiveMesh::Box, palette::kShoe, {-0.13f, 0.05f, 0.05f}, {0.14f, 0.1f, 0.28f});
-    Shape("ShoeRight", b, PrimitiveMesh::Box, palette::kShoe, {0.13f, 0.05f, 0.05f}, {0.14f, 0.1f, 0.28f});
+    GameObject* body = BuildContestantFigure(&runner->transform());
 
     auto* animator = runner->AddComponent<engine::Animator>();
     animator->controller = controller;
@@ -185,7 +177,7 @@ GameObject* BuildContestant(std::string name, Vector3 position,
     auto* rigidbody = runner->AddComponent<engine::Rigidbody>();
     rigidbody->isKinematic = true;
     rigidbody->useGravity = false;
-    runner->AddComponent<RunnerPose>()->body = body;
+    runner->AddComponent<ContestantPose>()->body = body;
     return runner;
 }
 

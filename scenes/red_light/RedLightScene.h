@@ -8,6 +8,8 @@
 //   z = 40      the doll, its back to the field, singing with its head turned away
 #pragma once
 
+#include "scenes/MainPanelScreen.h"
+
 namespace scenes::red_light {
 
 /// Where the finish zone starts and ends along the field.
@@ -16,14 +18,11 @@ inline constexpr float kFinishEndZ = 33;
 /// How many computer contestants race beside the player.
 inline constexpr int kComputerRunners = 12;
 
-/// Object paths of the start control and of the tips' continue control (pressed twice).
-inline constexpr const char* kStartButtonPath = "Canvas/Panel/Start/StartButton";
-inline constexpr const char* kTipsButtonPath = "Canvas/Panel/Tips/Continue";
-/// Input-script lines that start play: the start control, then both tips pages.
-inline constexpr const char* kStartScript =
-    "0 click Canvas/Panel/Start/StartButton\n"
-    "+0.2 click Canvas/Panel/Tips/Continue\n"
-    "+0.2 click Canvas/Panel/Tips/Continue\n";
+/// The level's screen is a MainPanel screen: its start and tips controls, and the input-script
+/// lines that start play.
+using scenes::kStartButtonPath;
+using scenes::kTipsButtonPath;
+inline constexpr const char* kStartScript = kMainPanelStartScript;
 
 void BuildRedLightScene();
 

@@ -14,17 +14,18 @@
 
 namespace {
 
-constexpr int kFrames = 25 * 60;  // with seed 1 the bot wins the red-light level in about 20 s
+constexpr int kFrames = 25 * 60;  // with seed 1 the bots win red light in about 20 s, the glass bridge in 14 s
 
 struct PlayedRun {
     std::vector<std::uint64_t> hashes;  // one a frame, after it
     app::LevelResult result = app::LevelResult::None;
 };
 
-/// The red-light level played by its bot in 1/60 s frames, as the headless runner plays it.
-PlayedRun PlayRedLight(std::uint32_t seed, int screenWidth = 1080, int screenHeight = 1920, int frames = kFrames) {
+/// A level played by its bot in 1/60 s frames, as the headless runner plays it.
+PlayedRun PlayLevel(int level, std::uint32_t seed, int screenWidth = 1080, int screenHeight = 1920,
+                    int frames = kFrames) {
     app::SessionOptions options;
-    options.level = 0;
+    options.level = level;
     options.seed = seed;
     options.autoplay = true;
     options.screenWidth = screenWidth;
@@ -47,35 +48,43 @@ size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
     return static_cast<size_t>(atA - a.hashes.begin()) + 1;
 }
 
-TEST(DeterminismTest, TheRedLightLevelPlayedByItsBotRepeatsFrameForFrame) {
-    PlayedRun first = PlayRedLight(1), second = PlayRedLight(1);
+/// Each level with a bot, by build index: 0 red light, 1 glass bridge.
+class DeterminismTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DeterminismTest, TheLevelPlayedByItsBotRepeatsFrameForFrame) {
+    PlayedRun first = PlayLevel(GetParam(), 1), second = PlayLevel(GetParam(), 1);
     EXPECT_EQ(FirstDifference(first, second), 0u) << "the first frame that differs";
     EXPECT_EQ(first.result, app::LevelResult::Win) << "the run covers a whole level";
     EXPECT_GT(std::set<std::uint64_t>(first.hashes.begin(), first.hashes.end()).size(), 1000u)
         << "the hash follows the scene as it moves";
 }
 
-TEST(DeterminismTest, AnotherSeedPlaysAnotherGame) {
-    EXPECT_NE(FirstDifference(PlayRedLight(1), PlayRedLight(6)), 0u);
+TEST_P(DeterminismTest, AnotherSeedPlaysAnotherGame) {
+    EXPECT_NE(FirstDifference(PlayLevel(GetParam(), 1), PlayLevel(GetParam(), 6)), 0u);
 }
 
-TEST(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
+TEST_P(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
     // Headless the screen is 1080 x 1920; a window's is its letterboxed view; a phone may be taller.
-    PlayedRun headless = PlayRedLight(1), window = PlayRedLight(1, 540, 960), phone = PlayRedLight(1, 1080, 2340);
+    int level = GetParam();
+    PlayedRun headless = PlayLevel(level, 1), window = PlayLevel(level, 1, 540, 960),
+              phone = PlayLevel(level, 1, 1080, 2340);
     EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
     EXPECT_EQ(FirstDifference(headless, phone), 0u) << "the first frame that differs";
 }
 
-class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest {};
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, ::testing::Values(0, 1));
 
-TEST_F(DeterminismInAWindowTest, TheRedLightLevelPlayedByItsBotInAFixedStepWindowRepeatsTheHeadlessRunFrameForFrame) {
+class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DeterminismInAWindowTest, TheLevelPlayedByItsBotInAFixedStepWindowRepeatsTheHeadlessRunFrameForFrame) {
     if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
 
-    // Five seconds of frames, drawn at the frame-rate target: the start page, the tips, and the
-    // players running and stopping as the doll turns.
-    constexpr int kWindowFrames = 300;
+    // Ten seconds of frames, drawn at the frame-rate target: the start page, the tips and play.
+    constexpr int kWindowFrames = 600;
+    const std::string level = std::to_string(GetParam());
     const std::string seconds = std::to_string(kWindowFrames * app::kFixedFrameSec);
-    const char* argv[] = {"sixtrials", "--seed", "1", "--autoplay", "--fixed-step", "--seconds", seconds.c_str()};
+    const char* argv[] = {"sixtrials",  "--level",      level.c_str(), "--seed", "1",
+                          "--autoplay", "--fixed-step", "--seconds",   seconds.c_str()};
     app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     PlayedRun window;
     std::ostringstream out, err;
@@ -84,9 +93,11 @@ TEST_F(DeterminismInAWindowTest, TheRedLightLevelPlayedByItsBotInAFixedStepWindo
     });
     ASSERT_EQ(code, 0) << err.str();
 
-    PlayedRun headless = PlayRedLight(1, 1080, 1920, kWindowFrames);
+    PlayedRun headless = PlayLevel(GetParam(), 1, 1080, 1920, kWindowFrames);
     EXPECT_EQ(window.hashes.size(), static_cast<size_t>(kWindowFrames)) << out.str();
     EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest, ::testing::Values(0, 1));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The level's bot on the real scene: it starts play through the pages and runs only on green,
 // reaching the finish zone and the win page whatever the seed.
 #include "autoplay/BotRegistry.h"
+#include "autoplay/PlayToResult.h"
 #include "autoplay/RedLightBot.h"
 #include "tests/red_light/RedLightLevel.h"
 
@@ -11,11 +12,7 @@ class RedLightBotTest : public RedLightLevel {
 protected:
     /// Plays frames with the bot until a result page shows or `seconds` pass.
     void PlayWithBot(autoplay::Bot& bot, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (WinPage().activeSelf() || LosePage().activeSelf()) return;
-            bot.Frame(*input);
-            Step();
-        }
+        autoplay::PlayToResult(bot, *input, static_cast<int>(seconds * 60));
     }
 };
 

@@ -69,15 +69,6 @@ protected:
         ASSERT_TRUE(Panel().startGame);
     }
 
-    /// Steps frames until `done` holds or `seconds` have passed; true if it held.
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-
     DollRecorder& RecordDoll() {
         auto* recorder = GameObject::Create("DollRecorder")->AddComponent<DollRecorder>();
         recorder->doll = &Doll();

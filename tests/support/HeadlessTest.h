@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ protected:
     }
     /// Steps 1/60 s frames until `seconds` of real frame time have passed.
     void Simulate(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+    /// Steps 1/60 s frames until `done` holds or `seconds` have passed; true if it held.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
 
     void LoadBuildList(std::vector<engine::SceneEntry> scenes, int first = 0) {
         E().SetBuildList(std::move(scenes));

@@ -17,6 +17,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/bullet/ContactTracker.h"
+#include "platform/physics/bullet/LayerDispatcher.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/PhysicsRecords.h"
 
@@ -49,6 +50,7 @@ public:
 
     Vector3 gravity() const;
     void set_gravity(Vector3 value);
+    LayerCollisionMatrix& layerCollisions() { return dispatcher_.matrix; }
 
     /// The shape a contact or ray reports on `object` (`childIndex` for compound shapes), or nullptr.
     static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);
@@ -86,7 +88,7 @@ private:
     float ReachFrom(Vector3 origin) const;
 
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
+    LayerDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;

@@ -1,0 +1,54 @@
+#include "autoplay/MainPanelPages.h"
+
+#include "platform/ui/RectTransform.h"
+#include "scenes/MainPanelScreen.h"
+
+namespace autoplay {
+
+namespace {
+
+engine::GameObject* FindPath(std::string_view path) {
+    size_t slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string_view::npos) return root;
+    engine::Transform* found = root->transform().Find(path.substr(slash + 1));
+    return found ? &found->gameObject() : nullptr;
+}
+
+engine::GameObject* ParentOf(const engine::Ref<engine::GameObject>& child) {
+    engine::Transform* parent = child ? child->transform().parent() : nullptr;
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+}  // namespace
+
+bool MainPanelPages::Find() {
+    engine::GameObject* panel = engine::GameObject::FindWithTag("Panel");
+    if (!panel) return false;
+    startButton = FindPath(scenes::kStartButtonPath);
+    tipsButton = FindPath(scenes::kTipsButtonPath);
+    start = ParentOf(startButton);
+    tips = ParentOf(tipsButton);
+    if (engine::Transform* page = panel->transform().Find("Win")) win = &page->gameObject();
+    if (engine::Transform* page = panel->transform().Find("Lose")) lose = &page->gameObject();
+    return true;
+}
+
+bool MainPanelPages::ResultShowing() const { return Showing(win) || Showing(lose); }
+
+engine::GameObject* MainPanelPages::NextControl() const {
+    if (Showing(start)) return startButton.get();
+    if (Showing(tips)) return tipsButton.get();
+    return nullptr;
+}
+
+bool Showing(const engine::Ref<engine::GameObject>& page) { return page && page->activeInHierarchy(); }
+
+bool ScreenCentre(const engine::GameObject& element, engine::Vector2& centre) {
+    auto* rect = element.GetComponent<engine::RectTransform>();
+    if (!rect) return false;
+    centre = rect->ScreenRect().center();
+    return true;
+}
+
+}  // namespace autoplay

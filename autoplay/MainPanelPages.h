@@ -1,0 +1,28 @@
+// MainPanelPages: what a bot sees of a MainPanel screen (scenes/MainPanelScreen): the start and
+// tips pages with the controls that get play going, and the result pages.
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+
+namespace autoplay {
+
+struct MainPanelPages {
+    engine::Ref<engine::GameObject> start, startButton, tips, tipsButton, win, lose;
+
+    /// Finds the pages below the canvas; false while the scene shows no such screen.
+    bool Find();
+    /// The win or the lose page shows.
+    bool ResultShowing() const;
+    /// The control to press now to get play going (start, then the tips' continue), or null.
+    engine::GameObject* NextControl() const;
+};
+
+/// Shown in the hierarchy; false for nothing.
+bool Showing(const engine::Ref<engine::GameObject>& page);
+
+/// The centre of a UI element on the screen, in pixels; false when it has no rectangle.
+bool ScreenCentre(const engine::GameObject& element, engine::Vector2& centre);
+
+}  // namespace autoplay

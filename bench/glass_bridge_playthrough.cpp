@@ -1,0 +1,13 @@
+// A whole glass-bridge level played headless by its bot, from the start page to the win page:
+// simulated seconds per wall-clock second (target: at least 500), and the process's peak memory.
+#include "autoplay/GlassBridgeBot.h"
+#include "bench/support/BotPlaythrough.h"
+
+namespace {
+
+void BM_GlassBridgePlaythrough(benchmark::State& state) {
+    bench_support::RunPlaythroughs<autoplay::GlassBridgeBot>(state, 1);
+}
+BENCHMARK(BM_GlassBridgePlaythrough)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

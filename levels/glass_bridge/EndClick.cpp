@@ -1,0 +1,24 @@
+#include "levels/glass_bridge/EndClick.h"
+
+#include "flow/MainPanel.h"
+#include "levels/glass_bridge/JumpGlassController.h"
+#include "platform/core/GameObject.h"
+
+void EndClick::Start() {
+    engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
+    player = playerObject ? playerObject->GetComponent<JumpGlassController>() : nullptr;
+}
+
+void EndClick::OnPointerClick(engine::PointerEventData& /*event*/) {
+    if (!player || !endPos) return;
+    if (engine::Vector3::Distance(player->transform().position(), endPos->position()) > kReach) return;
+    engine::GameObject* panelObject = engine::GameObject::FindWithTag("Panel");
+    MainPanel* panel = panelObject ? panelObject->GetComponent<MainPanel>() : nullptr;
+    if (!panel || (panel->_win && panel->_win->activeSelf())) return;
+
+    player->SetJump(endPos.get());
+    player->canJump = true;
+    player->canClick = false;
+    if (panel->_win) panel->_win->SetActive(true);
+    player->HideClockFrame();
+}

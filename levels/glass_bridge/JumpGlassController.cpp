@@ -1,0 +1,133 @@
+#include "levels/glass_bridge/JumpGlassController.h"
+
+#include "framework/Main.h"
+#include "levels/glass_bridge/Glass.h"
+#include "levels/glass_bridge/JumperSteps.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Camera.h"
+
+namespace {
+
+constexpr float kFlashStepSec = 0.1f;
+constexpr float kTapRayLength = 40;     // world units from the camera
+constexpr float kFallenBelowY = -0.1f;  // world height under which the contestant has fallen
+
+void Show(const engine::Ref<engine::GameObject>& page) {
+    if (page) page->SetActive(true);
+}
+
+void Paint(const engine::Ref<Glass>& pane, const std::vector<engine::Material>& look) {
+    if (auto* mesh = pane ? pane->GetComponent<engine::Renderer>() : nullptr) mesh->materials = look;
+}
+
+}  // namespace
+
+void JumpGlassController::Start() {
+    anima = GetComponentInChildren<engine::Animator>();
+    rigi = GetComponent<engine::Rigidbody>();
+    engine::GameObject* panelObject = engine::GameObject::FindWithTag("Panel");
+    panel = panelObject ? panelObject->GetComponent<MainPanel>() : nullptr;
+    glassMask = engine::LayerMask::GetMask({"Glass"});
+}
+
+void JumpGlassController::FixedUpdate() {
+    if (!panel || !panel->startGame) return;
+    StartToJump();
+    JumpLogic();
+    if (StateIs("Stand")) canClick = true;
+}
+
+void JumpGlassController::Update() {
+    if (!panel || !panel->startGame) return;
+    ClickGlass();
+    CheckDie();
+}
+
+void JumpGlassController::StartToJump() {
+    if (!doMove || !startPos) return;
+    if (JumperSteps::WalkToward(transform(), startPos->position(), anima.get())) {
+        isStartJump = true;
+        doMove = false;
+        canJump = false;
+        if (anima) anima->SetBool("isRun", false);
+        StartCoroutine(ShowTrueGlass());
+    }
+}
+
+engine::Routine JumpGlassController::ShowTrueGlass() {
+    // By index: the list is Main's, and the wait may outlast any iterator.
+    auto& path = Main::Instance().TrueGroups();
+    for (size_t i = 0; i < path.size(); ++i) {
+        Paint(path[i], tipColor);
+        co_await engine::WaitForSeconds(kFlashStepSec);
+    }
+    for (size_t i = 0; i < path.size(); ++i) {
+        Paint(path[i], normalColor);
+        co_await engine::WaitForSeconds(kFlashStepSec);
+    }
+}
+
+void JumpGlassController::ClickGlass() {
+    if (!engine::Input::GetMouseButtonDown(0) || !canClick) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()), hit, kTapRayLength,
+                                  glassMask))
+        return;
+    Glass* glass = hit.collider->GetComponent<Glass>();
+    if (glass && InReach(*glass)) glass->OnPointerClick();
+}
+
+bool JumpGlassController::InReach(const Glass& glass) const {
+    return !isStartJump || engine::Vector3::Distance(glass.transform().position(), transform().position()) < kReach;
+}
+
+void JumpGlassController::SetJump(engine::Transform* target) {
+    if (!isStartJump) return;
+    jumpTar = target;
+    JumperSteps::Jump(anima.get(), rigi.get());
+}
+
+void JumpGlassController::JumpLogic() {
+    if (!canJump || !isStartJump) return;
+    JumperSteps::PullToward(transform(), jumpTar.get(), jumpSpeed);
+    if (StateIs("Stand")) canClick = true;
+    if (StateIs("Jump")) canClick = false;
+}
+
+void JumpGlassController::OnCollisionEnter(engine::Collision& collision) {
+    Glass* glass = collision.gameObject().GetComponent<Glass>();
+    if (glass && glass->_isBreak) {
+        canJump = false;
+        if (anima) anima->SetTrigger("Die");
+        glass->Break();
+        Lose();
+    }
+    canClick = true;
+}
+
+void JumpGlassController::OnCollisionExit(engine::Collision& /*collision*/) { canClick = false; }
+
+void JumpGlassController::CheckDie() {
+    if (transform().position().y >= kFallenBelowY) return;
+    if (anima) anima->SetTrigger("Die");
+    Lose();
+    set_enabled(false);
+}
+
+void JumpGlassController::Lose() {
+    if (panel) Show(panel->_lose);
+    HideClockFrame();
+}
+
+void JumpGlassController::HideClockFrame() {
+    engine::Transform* frame = timer ? timer->transform().parent() : nullptr;
+    if (frame) frame->gameObject().SetActive(false);
+}
+
+bool JumpGlassController::StateIs(std::string_view tag) const { return JumperSteps::StateIs(anima.get(), tag); }

@@ -1,0 +1,265 @@
+#include "scenes/glass_bridge/GlassBridgeScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/Timer.h"
+#include "levels/glass_bridge/EndClick.h"
+#include "levels/glass_bridge/HumanController2.h"
+#include "levels/glass_bridge/InitGlassesBridge.h"
+#include "levels/glass_bridge/JumpGlassController.h"
+#include "levels/glass_bridge/Tips.h"
+#include "levels/red_light/FllowCamera.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Camera.h"
+#include "scenes/ContestantFigure.h"
+#include "scenes/ContestantPose.h"
+#include "scenes/SceneKit.h"
+#include "scenes/glass_bridge/FallAway.h"
+#include "scenes/glass_bridge/GlassBridgeAnimators.h"
+
+namespace scenes::glass_bridge {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::PrimitiveMesh;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using kit::Shape;
+
+namespace palette {
+constexpr Color kSky{0.10f, 0.12f, 0.22f};
+constexpr Color kPlatform{0.83f, 0.80f, 0.74f};
+constexpr Color kFinish{0.95f, 0.78f, 0.30f};
+constexpr Color kChasm{0.05f, 0.05f, 0.08f};
+constexpr Color kBeam{0.45f, 0.45f, 0.50f};
+constexpr Color kGlass{0.62f, 0.86f, 0.96f, 0.45f};
+constexpr Color kGlassTip{1.00f, 0.86f, 0.25f, 0.85f};
+constexpr Color kShard{0.75f, 0.92f, 1.00f, 0.55f};
+constexpr Color kPlayerSuit{0.15f, 0.45f, 0.75f};
+constexpr Color kMarker{1.00f, 0.85f, 0.10f};
+constexpr Color kClockFrame{0, 0, 0, 0.55f};
+}  // namespace palette
+
+constexpr float kStartPosZ = 0.1f;
+constexpr float kEndPosZ = kFirstRowZ + kRows * kRowSpacing;  // one row's spacing past the last row
+constexpr Vector3 kPlayerSpawn{0, kSurfaceY, -3};
+constexpr float kPieceMassKg = 1;
+constexpr float kJumperMassKg = 1;
+
+float RowZ(int row) { return kFirstRowZ + static_cast<float>(row) * kRowSpacing; }
+
+struct Layers {
+    int glass, contestant, shard, chasm;
+};
+
+/// Contestants pass through each other (they share the start and often a pane). The shards of a
+/// pane fall past them and past the chasm's floor, where fallen contestants come to rest: the
+/// pieces of every broken pane resting there would keep the physics busy for nothing.
+Layers DefineLayers() {
+    Layers layers{engine::LayerMask::NameToLayer("Glass"), engine::LayerMask::Define("Contestant"),
+                  engine::LayerMask::Define("Shard"), engine::LayerMask::Define("Chasm")};
+    engine::Physics::IgnoreLayerCollision(layers.contestant, layers.contestant);
+    engine::Physics::IgnoreLayerCollision(layers.shard, layers.contestant);
+    engine::Physics::IgnoreLayerCollision(layers.shard, layers.chasm);
+    return layers;
+}
+
+/// A box that can be stood on: its mesh and a collider of the same size.
+GameObject* Solid(const char* name, Transform* parent, Color color, Vector3 position, Vector3 size) {
+    GameObject* go = Shape(name, parent, PrimitiveMesh::Box, color, position, size);
+    go->AddComponent<engine::BoxCollider>();
+    return go;
+}
+
+void BuildSurroundings(const Layers& layers) {
+    GameObject* world = GameObject::Create("Surroundings");
+    Transform* t = &world->transform();
+    Solid("StartPlatform", t, palette::kPlatform, {0, kSurfaceY - 0.5f, -3.55f}, {7, 1, 8.9f});
+    Solid("ChasmFloor", t, palette::kChasm, {0, -15.5f, 10}, {60, 1, 80})->layer = layers.chasm;
+    // The rails the panes seem to rest on, from platform to platform; decoration only.
+    constexpr float kRailFromZ = 0.9f, kRailToZ = 20.2f;
+    for (float side : {-1.0f, 1.0f})
+        Shape(side < 0 ? "RailLeft" : "RailRight", t, PrimitiveMesh::Box, palette::kBeam,
+              {side * (kPaneX + kPaneWidth / 2 + 0.1f), -0.15f, (kRailFromZ + kRailToZ) / 2},
+              {0.1f, 0.2f, kRailToZ - kRailFromZ});
+
+    GameObject* start = GameObject::Create("StartPos");
+    start->transform().set_position({0, kSurfaceY, kStartPosZ});
+}
+
+/// The shattered pane: three strips in the pane's own units (the clone sits at the pane's origin,
+/// under its scale), each a body of its own that is removed once it has fallen out of sight.
+engine::Prefab ShatteredPane(int shardLayer) {
+    return {"BrokeGlass", [shardLayer](Transform* parent) {
+                GameObject* root = GameObject::Create("BrokeGlass", parent);
+                int n = 0;
+                for (float z : {-1 / 3.0f, 0.0f, 1 / 3.0f}) {
+                    GameObject* piece = Shape("Shard" + std::to_string(n++), &root->transform(), PrimitiveMesh::Box,
+                                              palette::kShard, {0, 0, z}, {0.96f, 1, 0.31f});
+                    piece->layer = shardLayer;
+                    piece->AddComponent<engine::BoxCollider>();
+                    piece->AddComponent<engine::Rigidbody>()->mass = kPieceMassKg;
+                    piece->AddComponent<FallAway>();
+                }
+                return root;
+            }};
+}
+
+std::vector<Material> GlassLook() { return {Material{"Glass", palette::kGlass}}; }
+std::vector<Material> TipLook() { return {Material{"GlassTip", palette::kGlassTip}}; }
+
+/// "GlassBridge": rows of two panes; InitGlassesBridge decides which pane of each row holds.
+GameObject* BuildBridge(const Layers& layers) {
+    GameObject* bridge = GameObject::Create("GlassBridge");
+    for (int r = 0; r < kRows; ++r) {
+        GameObject* row = GameObject::Create("Row" + std::to_string(r), &bridge->transform());
+        row->transform().set_position({0, 0, RowZ(r)});
+        for (int p = 0; p < 2; ++p) {
+            GameObject* pane = Shape("Pane" + std::to_string(p), &row->transform(), PrimitiveMesh::Box, palette::kGlass,
+                                     {p == 0 ? -kPaneX : kPaneX, 0, 0}, {kPaneWidth, kPaneThickness, kPaneWidth});
+            pane->GetComponent<engine::Renderer>()->materials = GlassLook();
+            pane->layer = layers.glass;
+            pane->AddComponent<engine::BoxCollider>();
+        }
+    }
+    bridge->AddComponent<InitGlassesBridge>()->_brokeGlass = ShatteredPane(layers.shard);
+    return bridge;
+}
+
+/// The finishing platform, tapped to jump onto it, with the landing spot and four winning spots.
+void BuildFinish() {
+    GameObject* platform = Solid("EndPlatform", nullptr, palette::kFinish, {0, kSurfaceY - 0.5f, 23.6f}, {7, 1, 6.8f});
+    GameObject* end = GameObject::Create("EndPos");
+    end->transform().set_position({0, kSurfaceY, kEndPosZ});
+    platform->AddComponent<EndClick>()->endPos = &end->transform();
+
+    GameObject* win = GameObject::Create("WinPos");
+    const Vector3 spots[] = {{-2.4f, kSurfaceY, 24}, {-0.8f, kSurfaceY, 25.2f}, {0.8f, kSurfaceY, 25.2f},
+                             {2.4f, kSurfaceY, 24}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* spot = GameObject::Create("Spot" + std::to_string(i), &win->transform());
+        spot->transform().set_position(spots[i]);
+    }
+}
+
+/// A contestant: a body of 1 kg that does not tip over, a box around the figure, the jumper's animator and pose.
+GameObject* BuildJumper(std::string name, Transform* parent, Vector3 position, int layer, Color suit,
+                        const std::shared_ptr<engine::AnimatorController>& controller) {
+    GameObject* jumper = GameObject::Create(std::move(name), parent);
+    jumper->transform().set_position(position);
+    jumper->layer = layer;
+    GameObject* body = BuildContestantFigure(&jumper->transform(), suit);
+    // A box rather than a capsule: it stands as steadily on a pane, and box-on-box contacts are
+    // the cheapest the physics has (a dozen contestants touch something on every step).
+    auto* shape = jumper->AddComponent<engine::BoxCollider>();
+    shape->center = {0, 0.95f, 0};
+    shape->size = {0.6f, 1.9f, 0.6f};
+    auto* rigidbody = jumper->AddComponent<engine::Rigidbody>();
+    rigidbody->mass = kJumperMassKg;
+    rigidbody->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    jumper->AddComponent<engine::Animator>()->controller = controller;
+    jumper->AddComponent<ContestantPose>()->body = body;
+    return jumper;
+}
+
+JumpGlassController* BuildPlayer(const Layers& layers, Timer* clock,
+                                 const std::shared_ptr<engine::AnimatorController>& controller) {
+    GameObject* player = BuildJumper("Player", nullptr, kPlayerSpawn, layers.contestant, palette::kPlayerSuit, controller);
+    player->tag = "Player";
+    Shape("Marker", player->transform().Find("Body"), PrimitiveMesh::Sphere, palette::kMarker, {0, 2.25f, 0},
+          {0.22f, 0.22f, 0.22f});
+    auto* jumper = player->AddComponent<JumpGlassController>();
+    jumper->startPos = &GameObject::Find("StartPos")->transform();
+    jumper->normalColor = GlassLook();
+    jumper->tipColor = TipLook();
+    jumper->timer = clock;
+    return jumper;
+}
+
+/// The computer contestants wait in rows at the back of the start platform.
+void BuildComputerJumpers(const Layers& layers, const std::shared_ptr<engine::AnimatorController>& controller) {
+    GameObject* group = GameObject::Create("Humans");
+    for (int i = 0; i < kComputerJumpers; ++i) {
+        float x = -2.4f + 1.2f * static_cast<float>(i % 5);
+        float z = -4.8f - 1.1f * static_cast<float>(i / 5);
+        BuildJumper("Human (" + std::to_string(i + 1) + ")", &group->transform(), {x, kSurfaceY, z}, layers.contestant,
+                    kTracksuit, controller);
+    }
+    group->AddComponent<HumanController2>();
+}
+
+/// A marker over the first row's pane 0, until the player chooses a first jump.
+void BuildTips(Transform* pane, JumpGlassController* player) {
+    GameObject* hint = GameObject::Create("Tips");
+    hint->transform().set_position(pane->position() + Vector3{0, 1.1f, 0});
+    Shape("Arrow", &hint->transform(), PrimitiveMesh::Box, palette::kMarker, {0, 0, 0}, {0.3f, 0.3f, 0.3f},
+          {45, 0, 45});
+    Shape("Stem", &hint->transform(), PrimitiveMesh::Box, palette::kMarker, {0, 0.4f, 0}, {0.1f, 0.5f, 0.1f});
+    auto* tips = hint->AddComponent<Tips>();
+    tips->target = pane;
+    tips->player = player;
+}
+
+/// Behind and above the player, looking down the bridge; it follows the player.
+void BuildCamera(GameObject& player) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform().set_position(kPlayerSpawn + Vector3{0, 5.5f, -6});
+    camera->transform().LookAt(kPlayerSpawn + Vector3{0, 0, 7});
+    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
+    camera->AddComponent<FllowCamera>()->target = &player;
+}
+
+/// The clock in its frame at the top of the screen.
+Timer* BuildClock(Transform* canvas) {
+    GameObject* frame = kit::UiElement("TimeFrame", canvas, {0.5f, 1}, {0, -110}, {320, 130});
+    frame->AddComponent<engine::Image>()->color = palette::kClockFrame;
+    engine::Text* text = kit::UiLabel("Time", &frame->transform(), Timer::TimeText(kClockSec), 84, Color::white(),
+                                      {0.5f, 0.5f}, {0, 0}, {320, 130});
+    text->raycastTarget = false;
+    auto* clock = text->gameObject().AddComponent<Timer>();
+    clock->cutDownTime = kClockSec;
+    clock->timer = text;
+    return clock;
+}
+
+constexpr MainPanelTexts kTexts{
+    "GLASS BRIDGE",
+    "Cross the bridge before the time runs out. One pane of each row breaks.",
+    "1 / 2\n\nTap the glass pane you want to jump to,\none row at a time.\nAt the end, tap the platform.",
+    "2 / 2\n\nWatch the safe path flash at the start,\nand watch the others cross: the panes they break "
+    "are gone,\nthe panes they land on hold.",
+    "You made it across the bridge.",
+    "The glass gave way under you.",
+};
+
+}  // namespace
+
+void BuildGlassBridgeScene() {
+    Layers layers = DefineLayers();
+    BuildSurroundings(layers);
+    GameObject* bridge = BuildBridge(layers);
+    BuildFinish();
+
+    GameObject* canvas = BuildCanvas();
+    Timer* clock = BuildClock(&canvas->transform());
+    BuildMainPanel(&canvas->transform(), kTexts);
+
+    auto controller = MakeJumperController();
+    JumpGlassController* player = BuildPlayer(layers, clock, controller);
+    BuildComputerJumpers(layers, controller);
+    BuildTips(bridge->transform().GetChild(0)->GetChild(0), player);
+    BuildCamera(player->gameObject());
+}
+
+}  // namespace scenes::glass_bridge
