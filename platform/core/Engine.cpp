@@ -29,7 +29,7 @@ void Engine::Shutdown() {
     routines_.clear();
     pendingStart_.clear();
     deferredAwake_.clear();
-    components_.clear();
+    startedComponents_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
     objects_.clear();
@@ -85,10 +85,10 @@ void Engine::Tick(double realDtSec) {
 
 template <typename Fn>
 void Engine::ForEachRunnable(Fn&& fn) {
-    // Components added during the walk wait for the next frame; destroyed ones keep their memory
+    // Components started during the walk wait for the next frame; destroyed ones keep their memory
     // until the end of the frame and are skipped.
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = startedComponents_.size(); i < n; ++i) {
+        Component* c = startedComponents_[i];
         if (!c->started_ || !c->enabled_ || c->beingDestroyed() || !c->owner_->activeInHierarchy_) continue;
         fn(c);
     }
@@ -98,6 +98,7 @@ void Engine::RunPendingStarts() {
     // Compacted in place: the started leave, the rest keep their order. Components created by a
     // Start are appended behind `n` and wait for the next frame.
     size_t n = pendingStart_.size(), kept = 0;
+    bool startedAny = false;
     for (size_t i = 0; i < n; ++i) {
         Component* c = pendingStart_[i];
         if (c->destroyed_) continue;
@@ -106,9 +107,15 @@ void Engine::RunPendingStarts() {
             continue;
         }
         c->started_ = true;
+        startedComponents_.push_back(c);
+        startedAny = true;
         c->Start();
     }
     pendingStart_.erase(pendingStart_.begin() + static_cast<long>(kept), pendingStart_.begin() + static_cast<long>(n));
+    // A component that waited for its object to become active starts after younger ones.
+    if (startedAny)
+        std::sort(startedComponents_.begin(), startedComponents_.end(),
+                  [](const Component* a, const Component* b) { return a->creationSerial_ < b->creationSerial_; });
 }
 
 GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
@@ -120,7 +127,6 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
 
 void Engine::OnComponentAttached(Component* c) {
     c->creationSerial_ = nextComponentSerial_++;
-    components_.push_back(c);
     pendingStart_.push_back(c);
     if (batchDepth_ > 0) {
         c->awakeDeferred_ = true;
@@ -288,7 +294,7 @@ void Engine::FreeGraveyard() {
     if (!graveyardDirty_) return;
     CompactRoutines();
     auto dead = [](const Object* o) { return !o->alive(); };
-    std::erase_if(components_, dead);
+    std::erase_if(startedComponents_, dead);
     std::erase_if(pendingStart_, dead);
     std::erase_if(deferredAwake_, dead);
     std::erase_if(componentDestroys_, dead);

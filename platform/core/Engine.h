@@ -157,7 +157,7 @@ private:
     // Every raw pointer below stays valid until FreeGraveyard, which first drops the dead ones from
     // every list; a callback may therefore destroy anything while the engine walks these lists.
     std::vector<std::unique_ptr<GameObject>> objects_;    // creation order; the torn down leave at a sweep
-    std::vector<Component*> components_;                 // creation order
+    std::vector<Component*> startedComponents_;          // creation order; only a started one runs
     std::vector<Component*> pendingStart_;
     std::vector<Component*> deferredAwake_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // torn down, freed at the flush

@@ -69,6 +69,21 @@ TEST_F(LifecycleTest, EveryCallbackComesInTheDocumentedOrder) {
     EXPECT_EQ(TakeJournal(), Concat({{"B.OnDisable", "B.OnEnable"}, FrameOf({"B"})}));
 }
 
+TEST_F(LifecycleTest, AComponentThatStartsLateStillRunsInCreationOrder) {
+    GameObject* early = nullptr;
+    LoadBuildList({{"fixture", [&] {
+                        early = GameObject::Create("early");
+                        early->AddComponent<Recorder>("early", journal);
+                        early->SetActive(false);
+                        GameObject::Create("late")->AddComponent<Recorder>("late", journal);
+                    }}});
+    Step(1, kOneFixedStep);
+    early->SetActive(true);
+    TakeJournal();
+    Step(1, kOneFixedStep);
+    EXPECT_EQ(TakeJournal(), Concat({Phase("Start", {"early"}), FrameOf({"early", "late"})}));
+}
+
 TEST_F(LifecycleTest, ADisabledComponentIsAwakeButStartsOnlyOnceEnabled) {
     auto* go = GameObject::Create("go");
     auto* r = go->AddComponent<Recorder>("R", journal);
