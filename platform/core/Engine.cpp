@@ -29,7 +29,9 @@ void Engine::Shutdown() {
     routines_.clear();
     pendingStart_.clear();
     deferredAwake_.clear();
-    startedComponents_.clear();
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
     objects_.clear();
@@ -62,19 +64,19 @@ void Engine::Tick(double realDtSec) {
     while (clock_.fixedAccumulator + 1e-7 >= kStep) {
         clock_.fixedAccumulator -= kStep;
         clock_.inFixedStep = true;
-        ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+        RunFrameHook(fixedUpdaters_, Component::kFixedUpdateHook, &Component::FixedUpdate);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Clock::kFixedDeltaTime);
         clock_.inFixedStep = false;
     }
 
     // 5. Pointer dispatch, Update, routines whose wait is over, then the services (tweens, animators, audio).
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
-    ForEachRunnable([](Component* c) { c->Update(); });
+    RunFrameHook(updaters_, Component::kUpdateHook, &Component::Update);
     ResumeRoutines();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(clock_.deltaTime);
 
     // 6. LateUpdate; end of frame: deferred destroys, then a requested scene load.
-    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    RunFrameHook(lateUpdaters_, Component::kLateUpdateHook, &Component::LateUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
     FlushDestroys();
     if (pendingScene_ >= 0) {
@@ -83,15 +85,17 @@ void Engine::Tick(double realDtSec) {
     }
 }
 
-template <typename Fn>
-void Engine::ForEachRunnable(Fn&& fn) {
+void Engine::RunFrameHook(std::vector<Component*>& runners, std::uint8_t hookBit, void (Component::*hook)()) {
     // Components started during the walk wait for the next frame; destroyed ones keep their memory
     // until the end of the frame and are skipped.
-    for (size_t i = 0, n = startedComponents_.size(); i < n; ++i) {
-        Component* c = startedComponents_[i];
-        if (!c->started_ || !c->enabled_ || c->beingDestroyed() || !c->owner_->activeInHierarchy_) continue;
-        fn(c);
+    bool foundEmpty = false;
+    for (size_t i = 0, n = runners.size(); i < n; ++i) {
+        Component* c = runners[i];
+        if (!c->enabled_ || c->beingDestroyed() || !c->owner_->activeInHierarchy_) continue;
+        (c->*hook)();
+        foundEmpty = foundEmpty || (c->emptyFrameHooks_ & hookBit);
     }
+    if (foundEmpty) std::erase_if(runners, [hookBit](const Component* c) { return (c->emptyFrameHooks_ & hookBit) != 0; });
 }
 
 void Engine::RunPendingStarts() {
@@ -107,15 +111,15 @@ void Engine::RunPendingStarts() {
             continue;
         }
         c->started_ = true;
-        startedComponents_.push_back(c);
+        for (auto* runners : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) runners->push_back(c);
         startedAny = true;
         c->Start();
     }
     pendingStart_.erase(pendingStart_.begin() + static_cast<long>(kept), pendingStart_.begin() + static_cast<long>(n));
     // A component that waited for its object to become active starts after younger ones.
-    if (startedAny)
-        std::sort(startedComponents_.begin(), startedComponents_.end(),
-                  [](const Component* a, const Component* b) { return a->creationSerial_ < b->creationSerial_; });
+    if (!startedAny) return;
+    auto byCreation = [](const Component* a, const Component* b) { return a->creationSerial_ < b->creationSerial_; };
+    for (auto* runners : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::sort(runners->begin(), runners->end(), byCreation);
 }
 
 GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
@@ -294,7 +298,7 @@ void Engine::FreeGraveyard() {
     if (!graveyardDirty_) return;
     CompactRoutines();
     auto dead = [](const Object* o) { return !o->alive(); };
-    std::erase_if(startedComponents_, dead);
+    for (auto* runners : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*runners, dead);
     std::erase_if(pendingStart_, dead);
     std::erase_if(deferredAwake_, dead);
     std::erase_if(componentDestroys_, dead);
