@@ -101,6 +101,9 @@ void Engine::RunFrameHook(std::vector<Component*>& runners, std::uint8_t hookBit
 void Engine::RunPendingStarts() {
     // Compacted in place: the started leave, the rest keep their order. Components created by a
     // Start are appended behind `n` and wait for the next frame.
+    // Nothing that lets a component start has happened since the last look: none can.
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     size_t n = pendingStart_.size(), kept = 0;
     bool startedAny = false;
     for (size_t i = 0; i < n; ++i) {
@@ -132,6 +135,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
 void Engine::OnComponentAttached(Component* c) {
     c->creationSerial_ = nextComponentSerial_++;
     pendingStart_.push_back(c);
+    NoteStartsMayBeDue();
     if (batchDepth_ > 0) {
         c->awakeDeferred_ = true;
         deferredAwake_.push_back(c);
@@ -141,6 +145,7 @@ void Engine::OnComponentAttached(Component* c) {
 }
 
 void Engine::WakeComponent(Component* c) {
+    NoteStartsMayBeDue();
     if (c->beingDestroyed()) return;
     if (!c->awoken_) {
         c->awoken_ = true;

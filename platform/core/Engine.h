@@ -122,6 +122,9 @@ private:
 
     void OnComponentAttached(Component* c);
     void WakeComponent(Component* c);
+    /// A pending component may have become able to start (added, woken, enabled, its object
+    /// activated or no longer to be destroyed): the next frame looks at the pending starts again.
+    void NoteStartsMayBeDue() { startsMayBeDue_ = true; }
     void RunPendingStarts();
     /// Calls `hook` on every component of `runners` that may run now; drops those found to have none.
     void RunFrameHook(std::vector<Component*>& runners, std::uint8_t hookBit, void (Component::*hook)());
@@ -164,6 +167,7 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
+    bool startsMayBeDue_ = false;  // see NoteStartsMayBeDue
     std::vector<Component*> deferredAwake_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // torn down, freed at the flush
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
