@@ -99,11 +99,11 @@ void Engine::RunFrameHook(std::vector<Component*>& runners, std::uint8_t hookBit
 }
 
 void Engine::RunPendingStarts() {
-    // Compacted in place: the started leave, the rest keep their order. Components created by a
-    // Start are appended behind `n` and wait for the next frame.
     // Nothing that lets a component start has happened since the last look: none can.
     if (!startsMayBeDue_) return;
     startsMayBeDue_ = false;
+    // Compacted in place: the started leave, the rest keep their order. Components created by a
+    // Start are appended behind `n` and wait for the next frame.
     size_t n = pendingStart_.size(), kept = 0;
     bool startedAny = false;
     for (size_t i = 0; i < n; ++i) {

@@ -119,8 +119,9 @@ void Transform::Rotate(Vector3 eulerDeg, Space relativeTo) {
     if (relativeTo == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
         Touch();
-    } else
+    } else {
         set_rotation(q * rotation());
+    }
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
@@ -128,8 +129,9 @@ void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
     if (relativeTo == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
         Touch();
-    } else
+    } else {
         set_rotation(q * rotation());
+    }
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {

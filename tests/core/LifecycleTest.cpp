@@ -84,7 +84,6 @@ TEST_F(LifecycleTest, AComponentThatStartsLateStillRunsInCreationOrder) {
     EXPECT_EQ(TakeJournal(), Concat({Phase("Start", {"early"}), FrameOf({"early", "late"})}));
 }
 
-namespace {
 /// Counts only the frame hooks its class overrides; the others are the engine's empty ones.
 class Ticker : public engine::Component {
 public:
@@ -102,7 +101,6 @@ public:
     int loudUpdates = 0;
     void Update() override { ++loudUpdates; }
 };
-}  // namespace
 
 TEST_F(LifecycleTest, AComponentGetsEveryFrameHookItsClassHasWhateverHooksItLacks) {
     Ticker* ticker = nullptr;
