@@ -13,6 +13,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::set_enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (value) Engine::Current().NoteStartsMayBeDue();
     if (!awoken_ || beingDestroyed() || !owner_->activeInHierarchy()) return;
     if (value && !enabledCalled_) {
         enabledCalled_ = true;

@@ -56,13 +56,14 @@ public:
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The frame hooks' own bodies tell the engine that a class has none, so that
+    // it stops calling them; an override does not call them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { emptyFrameHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { emptyFrameHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { emptyFrameHooks_ |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -84,8 +85,11 @@ private:
     friend class Engine;
     template <typename T, ListOrder> friend class ComponentList;
 
+    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
     GameObject* owner_ = nullptr;
     std::uint64_t creationSerial_ = 0;  // rises with every component the engine creates
+    std::uint8_t emptyFrameHooks_ = 0;  // FrameHook bits of the hooks found not overridden
     bool enabled_ = true;
     bool awoken_ = false;
     bool awakeDeferred_ = false;  // created inside a build batch; woken when the batch ends

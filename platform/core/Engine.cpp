@@ -29,7 +29,9 @@ void Engine::Shutdown() {
     routines_.clear();
     pendingStart_.clear();
     deferredAwake_.clear();
-    components_.clear();
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
     objects_.clear();
@@ -62,19 +64,19 @@ void Engine::Tick(double realDtSec) {
     while (clock_.fixedAccumulator + 1e-7 >= kStep) {
         clock_.fixedAccumulator -= kStep;
         clock_.inFixedStep = true;
-        ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+        RunFrameHook(fixedUpdaters_, Component::kFixedUpdateHook, &Component::FixedUpdate);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Clock::kFixedDeltaTime);
         clock_.inFixedStep = false;
     }
 
     // 5. Pointer dispatch, Update, routines whose wait is over, then the services (tweens, animators, audio).
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
-    ForEachRunnable([](Component* c) { c->Update(); });
+    RunFrameHook(updaters_, Component::kUpdateHook, &Component::Update);
     ResumeRoutines();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(clock_.deltaTime);
 
     // 6. LateUpdate; end of frame: deferred destroys, then a requested scene load.
-    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    RunFrameHook(lateUpdaters_, Component::kLateUpdateHook, &Component::LateUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
     FlushDestroys();
     if (pendingScene_ >= 0) {
@@ -83,21 +85,27 @@ void Engine::Tick(double realDtSec) {
     }
 }
 
-template <typename Fn>
-void Engine::ForEachRunnable(Fn&& fn) {
-    // Components added during the walk wait for the next frame; destroyed ones keep their memory
+void Engine::RunFrameHook(std::vector<Component*>& runners, std::uint8_t hookBit, void (Component::*hook)()) {
+    // Components started during the walk wait for the next frame; destroyed ones keep their memory
     // until the end of the frame and are skipped.
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->started_ || !c->enabled_ || c->beingDestroyed() || !c->owner_->activeInHierarchy_) continue;
-        fn(c);
+    bool foundEmpty = false;
+    for (size_t i = 0, n = runners.size(); i < n; ++i) {
+        Component* c = runners[i];
+        if (!c->enabled_ || c->beingDestroyed() || !c->owner_->activeInHierarchy_) continue;
+        (c->*hook)();
+        foundEmpty = foundEmpty || (c->emptyFrameHooks_ & hookBit);
     }
+    if (foundEmpty) std::erase_if(runners, [hookBit](const Component* c) { return (c->emptyFrameHooks_ & hookBit) != 0; });
 }
 
 void Engine::RunPendingStarts() {
+    // Nothing that lets a component start has happened since the last look: none can.
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     // Compacted in place: the started leave, the rest keep their order. Components created by a
     // Start are appended behind `n` and wait for the next frame.
     size_t n = pendingStart_.size(), kept = 0;
+    bool startedAny = false;
     for (size_t i = 0; i < n; ++i) {
         Component* c = pendingStart_[i];
         if (c->destroyed_) continue;
@@ -106,9 +114,15 @@ void Engine::RunPendingStarts() {
             continue;
         }
         c->started_ = true;
+        for (auto* runners : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) runners->push_back(c);
+        startedAny = true;
         c->Start();
     }
     pendingStart_.erase(pendingStart_.begin() + static_cast<long>(kept), pendingStart_.begin() + static_cast<long>(n));
+    // A component that waited for its object to become active starts after younger ones.
+    if (!startedAny) return;
+    auto byCreation = [](const Component* a, const Component* b) { return a->creationSerial_ < b->creationSerial_; };
+    for (auto* runners : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::sort(runners->begin(), runners->end(), byCreation);
 }
 
 GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
@@ -120,8 +134,8 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
 
 void Engine::OnComponentAttached(Component* c) {
     c->creationSerial_ = nextComponentSerial_++;
-    components_.push_back(c);
     pendingStart_.push_back(c);
+    NoteStartsMayBeDue();
     if (batchDepth_ > 0) {
         c->awakeDeferred_ = true;
         deferredAwake_.push_back(c);
@@ -131,6 +145,7 @@ void Engine::OnComponentAttached(Component* c) {
 }
 
 void Engine::WakeComponent(Component* c) {
+    NoteStartsMayBeDue();
     if (c->beingDestroyed()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
@@ -288,7 +303,7 @@ void Engine::FreeGraveyard() {
     if (!graveyardDirty_) return;
     CompactRoutines();
     auto dead = [](const Object* o) { return !o->alive(); };
-    std::erase_if(components_, dead);
+    for (auto* runners : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*runners, dead);
     std::erase_if(pendingStart_, dead);
     std::erase_if(deferredAwake_, dead);
     std::erase_if(componentDestroys_, dead);

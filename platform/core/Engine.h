@@ -122,8 +122,12 @@ private:
 
     void OnComponentAttached(Component* c);
     void WakeComponent(Component* c);
+    /// A pending component may have become able to start (added, woken, enabled, its object
+    /// activated or no longer to be destroyed): the next frame looks at the pending starts again.
+    void NoteStartsMayBeDue() { startsMayBeDue_ = true; }
     void RunPendingStarts();
-    template <typename Fn> void ForEachRunnable(Fn&& fn);
+    /// Calls `hook` on every component of `runners` that may run now; drops those found to have none.
+    void RunFrameHook(std::vector<Component*>& runners, std::uint8_t hookBit, void (Component::*hook)());
     void ResumeRoutines();
     void CompactRoutines();
     void FlushDestroys();
@@ -157,8 +161,13 @@ private:
     // Every raw pointer below stays valid until FreeGraveyard, which first drops the dead ones from
     // every list; a callback may therefore destroy anything while the engine walks these lists.
     std::vector<std::unique_ptr<GameObject>> objects_;    // creation order; the torn down leave at a sweep
-    std::vector<Component*> components_;                 // creation order
+    // Started components, in creation order, that may have the hook: a class without one leaves the
+    // list after its first call.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
+    bool startsMayBeDue_ = false;  // see NoteStartsMayBeDue
     std::vector<Component*> deferredAwake_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // torn down, freed at the flush
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

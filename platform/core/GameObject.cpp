@@ -31,6 +31,7 @@ void GameObject::RefreshActiveInHierarchy() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     Engine& engine = Engine::Current();
+    if (now) engine.NoteStartsMayBeDue();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed_) continue;
@@ -53,6 +54,7 @@ void GameObject::RefreshDestroyPending() {
     bool now = destroyRequested_ || (parent && parent->gameObject().destroyPending_);
     if (now == destroyPending_) return;
     destroyPending_ = now;
+    if (!now) Engine::Current().NoteStartsMayBeDue();  // moved out from under a destroyed parent
     for (Transform* child : transform_.children()) child->gameObject().RefreshDestroyPending();
 }
 

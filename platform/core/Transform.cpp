@@ -12,6 +12,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -29,6 +30,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
+    Touch();
     if (newParent) newParent->children_.push_back(this);
     if (worldPositionStays) {
         set_position(worldPos);
@@ -75,12 +77,16 @@ std::string Transform::path() const {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::set_position(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::set_position(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+}
 
 Quaternion Transform::rotation() const { return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_; }
 
 void Transform::set_rotation(Quaternion q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -98,24 +104,34 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
 }
 
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->poseStamp_ > stamp) return true;
+    return false;
+}
+
 void Transform::Translate(Vector3 delta, Space relativeTo) {
     set_position(position() + (relativeTo == Space::World ? delta : rotation() * delta));
 }
 
 void Transform::Rotate(Vector3 eulerDeg, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulerDeg);
-    if (relativeTo == Space::Self)
+    if (relativeTo == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
-    else
+        Touch();
+    } else {
         set_rotation(q * rotation());
+    }
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
     Quaternion q = Quaternion::AngleAxis(degrees, axis);
-    if (relativeTo == Space::Self)
+    if (relativeTo == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
-    else
+        Touch();
+    } else {
         set_rotation(q * rotation());
+    }
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {

@@ -1,6 +1,7 @@
 // Transform: an object's place in the hierarchy and its local and world pose.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ enum class Space { World, Self };
 
 class Transform : public Object {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner) { Touch(); }
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -37,13 +38,13 @@ public:
 
     // Local pose
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 p) { localPosition_ = p; }
+    void set_localPosition(Vector3 p) { localPosition_ = p; Touch(); }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void set_localRotation(Quaternion q) { localRotation_ = q.normalized(); Touch(); }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 s) { localScale_ = s; }
+    void set_localScale(Vector3 s) { localScale_ = s; Touch(); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); Touch(); }
 
     // World pose
     Vector3 position() const;
@@ -68,10 +69,23 @@ public:
     void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
 
+    // Change stamps, for readers that mirror world poses (the physics sync): every write of a local
+    // pose and every change of parent takes the next stamp of one process-wide count.
+    /// The stamp of the latest write to any transform.
+    static std::uint64_t LatestPoseStamp() { return latestPoseStamp_; }
+    /// The stamp of this transform's own latest write (its creation counts as one).
+    std::uint64_t poseStamp() const { return poseStamp_; }
+    /// True when this transform or one of its parents was written after `stamp`; false means its
+    /// world pose, scale and chain of parents are exactly as they were when `stamp` was current.
+    bool ChangedSince(std::uint64_t stamp) const;
+
 private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void Touch() { poseStamp_ = ++latestPoseStamp_; }
+
+    static inline std::uint64_t latestPoseStamp_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -79,6 +93,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t poseStamp_ = 0;
 };
 
 }  // namespace engine

@@ -186,6 +186,30 @@ TEST_F(DestroyTest, AChildMovedOutOfADestroyedParentBeforeTheFlushSurvives) {
     EXPECT_TRUE(Saw("child.Update"));
 }
 
+/// Takes its target out from under its parent in its first Update.
+class Rescuer : public engine::Component {
+public:
+    engine::Transform* target = nullptr;
+    void Update() override {
+        if (target) target->SetParent(nullptr);
+        target = nullptr;
+    }
+};
+
+TEST_F(DestroyTest, AChildThatCouldNotStartUnderADestroyedParentStartsOnceMovedOutOfIt) {
+    GameObject* parent = GameObject::Create("parent");
+    Step(1);
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    child->AddComponent<Recorder>("child", journal);
+    engine::Destroy(parent);
+    GameObject::Create("rescuer")->AddComponent<Rescuer>()->target = &child->transform();
+    Step(1);  // the child's Start waits: its parent is to be destroyed until the rescuer's Update
+    EXPECT_FALSE(Saw("child.Start"));
+    Step(1);
+    EXPECT_TRUE(Saw("child.Start"));
+    EXPECT_TRUE(Saw("child.Update"));
+}
+
 TEST_F(DestroyTest, AnObjectCreatedUnderADyingParentInAFarewellIsNotLeftDangling) {
     GameObject* parent = GameObject::Create("parent");
     parent->AddComponent<Recorder>("parent", journal)->onDestroy = [](Recorder& self) {

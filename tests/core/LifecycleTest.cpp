@@ -69,6 +69,60 @@ TEST_F(LifecycleTest, EveryCallbackComesInTheDocumentedOrder) {
     EXPECT_EQ(TakeJournal(), Concat({{"B.OnDisable", "B.OnEnable"}, FrameOf({"B"})}));
 }
 
+TEST_F(LifecycleTest, AComponentThatStartsLateStillRunsInCreationOrder) {
+    GameObject* early = nullptr;
+    LoadBuildList({{"fixture", [&] {
+                        early = GameObject::Create("early");
+                        early->AddComponent<Recorder>("early", journal);
+                        early->SetActive(false);
+                        GameObject::Create("late")->AddComponent<Recorder>("late", journal);
+                    }}});
+    Step(1, kOneFixedStep);
+    early->SetActive(true);
+    TakeJournal();
+    Step(1, kOneFixedStep);
+    EXPECT_EQ(TakeJournal(), Concat({Phase("Start", {"early"}), FrameOf({"early", "late"})}));
+}
+
+/// Counts only the frame hooks its class overrides; the others are the engine's empty ones.
+class Ticker : public engine::Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+class LateTicker : public engine::Component {
+public:
+    int lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+};
+/// Overrides the hook of the class it derives from.
+class LoudTicker : public Ticker {
+public:
+    int loudUpdates = 0;
+    void Update() override { ++loudUpdates; }
+};
+
+TEST_F(LifecycleTest, AComponentGetsEveryFrameHookItsClassHasWhateverHooksItLacks) {
+    Ticker* ticker = nullptr;
+    LateTicker* late = nullptr;
+    LoudTicker* loud = nullptr;
+    LoadBuildList({{"fixture", [&] {
+                        GameObject* go = GameObject::Create("tickers");
+                        ticker = go->AddComponent<Ticker>();
+                        late = go->AddComponent<LateTicker>();
+                        loud = go->AddComponent<LoudTicker>();
+                    }}});
+    Step(3, kOneFixedStep);
+    ticker->set_enabled(false);
+    Step(2, kOneFixedStep);
+    ticker->set_enabled(true);
+    Step(3, kOneFixedStep);
+    EXPECT_EQ(ticker->updates, 6);
+    EXPECT_EQ(late->lateUpdates, 8);
+    EXPECT_EQ(loud->loudUpdates, 8);
+    EXPECT_EQ(loud->updates, 0);
+}
+
 TEST_F(LifecycleTest, ADisabledComponentIsAwakeButStartsOnlyOnceEnabled) {
     auto* go = GameObject::Create("go");
     auto* r = go->AddComponent<Recorder>("R", journal);

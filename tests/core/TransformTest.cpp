@@ -107,4 +107,43 @@ TEST_F(TransformTest, ActiveInHierarchyFollowsTheParents) {
     EXPECT_TRUE(child->gameObject().activeInHierarchy());
 }
 
+struct PoseWrite {
+    const char* name;
+    void (*write)(engine::Transform&);
+};
+
+// Every way of changing a local pose or a parent stamps the transform, and through it its children.
+const PoseWrite kPoseWrites[] = {
+    {"set_localPosition", [](engine::Transform& t) { t.set_localPosition({1, 0, 0}); }},
+    {"set_localRotation", [](engine::Transform& t) { t.set_localRotation(Quaternion::Euler(0, 10, 0)); }},
+    {"set_localScale", [](engine::Transform& t) { t.set_localScale({3, 3, 3}); }},
+    {"set_localEulerAngles", [](engine::Transform& t) { t.set_localEulerAngles({0, 10, 0}); }},
+    {"set_position", [](engine::Transform& t) { t.set_position({1, 0, 0}); }},
+    {"set_rotation", [](engine::Transform& t) { t.set_rotation(Quaternion::Euler(0, 10, 0)); }},
+    {"Translate", [](engine::Transform& t) { t.Translate({0, 1, 0}); }},
+    {"Rotate in its own space", [](engine::Transform& t) { t.Rotate({0, 10, 0}, Space::Self); }},
+    {"Rotate about an axis", [](engine::Transform& t) { t.Rotate({0, 1, 0}, 10, Space::Self); }},
+    {"LookAt", [](engine::Transform& t) { t.LookAt({0, 0, 50}); }},
+    {"SetParent", [](engine::Transform& t) { t.SetParent(nullptr); }},
+};
+
+TEST_F(TransformTest, EveryPoseWriteStampsTheTransformAndItsChildrenButReadsDoNot) {
+    engine::Transform* grandchild = &GameObject::Create("grandchild", child)->transform();
+    child->SetParent(parent);
+    GameObject* above = GameObject::Create("above");
+    parent->SetParent(&above->transform());
+    for (const PoseWrite& poseWrite : kPoseWrites) {
+        SCOPED_TRACE(poseWrite.name);
+        std::uint64_t seen = engine::Transform::LatestPoseStamp();
+        (void)grandchild->position(), (void)grandchild->rotation(), (void)grandchild->lossyScale();
+        EXPECT_FALSE(grandchild->ChangedSince(seen));
+        poseWrite.write(*parent);
+        EXPECT_TRUE(parent->ChangedSince(seen));
+        EXPECT_TRUE(grandchild->ChangedSince(seen)) << "through its parents";
+        EXPECT_FALSE(above->transform().ChangedSince(seen)) << "a parent is not moved by its child";
+        EXPECT_EQ(parent->poseStamp(), engine::Transform::LatestPoseStamp());
+        parent->SetParent(&above->transform());
+    }
+}
+
 }  // namespace

@@ -137,6 +137,28 @@ TEST_F(TransformSyncTest, SizeAndScaleChangesTakeEffectAtTheNextQuery) {
     EXPECT_NEAR(hit.point.y, 5.0f, 1e-3f);
 }
 
+TEST_F(TransformSyncTest, AShapeOnAChildOfABodyFollowsCodeMovesAndFieldChangesWhileTheBodyRests) {
+    // Steps without any transform written in between must still see the next write, however deep.
+    Rigidbody* body = Ball("body", {0, 10, 0});
+    body->useGravity = false;
+    GameObject* arm = Object("arm", {3, 10, 0}, &body->transform());
+    BoxCollider* hand = Box("hand", {3, 10, 0}, Vector3::one(), &arm->transform());
+    FixedSteps(5);
+    ASSERT_EQ(hand->attachedRigidbody(), body);
+    RaycastHit hit;
+    arm->transform().set_localPosition({5, 0, 0});
+    FixedSteps(1);
+    ASSERT_TRUE(Physics::Raycast({5, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, hand);
+    EXPECT_NEAR(hit.point.y, 10.5f, 1e-3f);
+    FixedSteps(5);
+    hand->size = {1, 3, 1};
+    FixedSteps(1);
+    ASSERT_TRUE(Physics::Raycast({5, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 11.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({3, 20, 0}, {0, -1, 0}, hit, 15)) << "nothing left where the hand was";
+}
+
 TEST_F(TransformSyncTest, TheSameSceneSimulatesToTheSamePosesEveryRun) {
     auto run = [this] {
         Box("ground", {0, -0.5f, 0}, {10, 1, 10});

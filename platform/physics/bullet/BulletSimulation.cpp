@@ -343,6 +343,7 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
         AddObject(*trigger);
     }
     PlaceFollowers(body);
+    body.poseStamp = Transform::LatestPoseStamp();
     body.needsRebuild = false;
 }
 
@@ -415,29 +416,46 @@ void BulletSimulation::PlaceFollowers(BodyRecord& body) {
     }
 }
 
+bool BulletSimulation::PosesChanged(const BodyRecord& body) const {
+    if (body.poseStamp == 0 || body.transform->ChangedSince(body.poseStamp)) return true;
+    for (const ShapeRecord* shape : body.shapes)
+        if (shape->transform->ChangedSince(body.poseStamp)) return true;
+    return false;
+}
+
 void BulletSimulation::SyncBody(BodyRecord& body) {
     Rigidbody& rigidbody = *body.rigidbody;
-    const Transform& transform = *body.transform;
-    int depth = 0;
-    Pose pose = WorldPose(transform, depth);
-    body.depth = depth;
     if (rigidbody.isKinematic != body.kinematic) MarkForRebuild(body);
-    for (size_t i = 0; i < body.shapes.size();) {
-        ShapeRecord& shape = *body.shapes[i];
-        Pose poseInBody;
-        if (!PoseInFrame(*shape.transform, transform, pose.scale, poseInBody)) {
-            Detach(shape);
-            unattached_.push_back(&shape);
-            continue;
+    // Untouched transforms (the common case: a body only the simulation moves) leave only the
+    // fields to compare; the poses they would give are the ones last seen, bit for bit.
+    bool posesChanged = PosesChanged(body);
+    Pose pose;
+    if (posesChanged) {
+        const Transform& transform = *body.transform;
+        pose = WorldPose(transform, body.depth);
+        for (size_t i = 0; i < body.shapes.size();) {
+            ShapeRecord& shape = *body.shapes[i];
+            Pose poseInBody;
+            if (!PoseInFrame(*shape.transform, transform, pose.scale, poseInBody)) {
+                Detach(shape);
+                unattached_.push_back(&shape);
+                continue;
+            }
+            if (!SamePlacement(poseInBody, shape.poseInBody) || ShapeChanged(shape, poseInBody.scale))
+                MarkForRebuild(body);
+            ++i;
         }
-        if (!SamePlacement(poseInBody, shape.poseInBody) || ShapeChanged(shape, poseInBody.scale)) MarkForRebuild(body);
-        ++i;
+    } else {
+        for (const ShapeRecord* shape : body.shapes)
+            if (ShapeChanged(*shape, shape->scale)) MarkForRebuild(body);
     }
     if (body.needsRebuild) return;  // the rebuild places it
     if (std::max(rigidbody.mass, kMinMass) != body.mass || rigidbody.useGravity != body.useGravity ||
         rigidbody.constraints != body.constraints)
         ApplyDynamics(body);
+    if (!posesChanged) return;
     if (!SamePlacement(pose, body.pose)) PlaceBody(body, pose);  // moved by code: keeps its velocity
+    body.poseStamp = Transform::LatestPoseStamp();
 }
 
 void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
@@ -454,6 +472,7 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
             body.movedKinematically = true;
         } else {
             PlaceBody(body, target);
+            body.poseStamp = 0;  // the pose is the target now, not the transform's
         }
         rigidbody.pendingMove_.reset();
     }
@@ -491,6 +510,7 @@ void BulletSimulation::WriteBackPose(BodyRecord& body) {
     transform.set_position(FromBullet(frame.getOrigin()) - rotation * body.centerOfMass);
     transform.set_rotation(rotation);
     body.pose = WorldPose(transform, body.depth);  // as read back, so that only code moves differ
+    body.poseStamp = Transform::LatestPoseStamp();
     PlaceFollowers(body);
 }
 
@@ -532,6 +552,7 @@ void BulletSimulation::BuildStatic(ShapeRecord& shape, const Pose& pose) {
     shape.object->setInterpolationWorldTransform(frame);
     shape.parent = shape.transform->parent();
     shape.pose = pose;
+    shape.poseStamp = Transform::LatestPoseStamp();
     AddObject(shape);
 }
 
@@ -543,6 +564,11 @@ void BulletSimulation::SyncStatic(ShapeRecord& shape) {
         return;
     }
     int depth = 0;
+    if (!transform.ChangedSince(shape.poseStamp)) {
+        // Its pose and scale are the ones last seen: only the collider's fields may have changed.
+        if (ShapeChanged(shape, shape.scale)) BuildStatic(shape, WorldPose(transform, depth));
+        return;
+    }
     Pose pose = WorldPose(transform, depth);
     if (ShapeChanged(shape, pose.scale)) {
         BuildStatic(shape, pose);
@@ -553,6 +579,7 @@ void BulletSimulation::SyncStatic(ShapeRecord& shape) {
         world_.updateSingleAabb(shape.object.get());
         shape.pose = pose;
     }
+    shape.poseStamp = Transform::LatestPoseStamp();
 }
 
 void BulletSimulation::AddObject(ShapeRecord& shape) {

@@ -66,6 +66,8 @@ private:
     void CreateBody(BodyRecord& body);
     void RebuildBody(BodyRecord& body);
     void ApplyDynamics(BodyRecord& body);
+    /// Whether a transform of the body or of its shapes was written since the body last matched them.
+    bool PosesChanged(const BodyRecord& body) const;
     void SyncBody(BodyRecord& body);
     void ApplyPendingMotion(BodyRecord& body);
     /// Puts the body where `pose` (its object's world pose) says, as a teleport that keeps velocity.

@@ -101,14 +101,16 @@ void ContactTracker::Deliver(const Event& event, Collider& self, Collider& other
     BodyRecord* body = self.record_->body;
     GameObject* bodyObject = body ? &body->rigidbody->gameObject() : nullptr;
     GameObject* targets[] = {own, bodyObject != own ? bodyObject : nullptr};
+    bool calledAny = false;  // only a callback can take a collider out; Dispatch checked before
     for (GameObject* target : targets) {
         if (!target) continue;
         const auto& components = target->components();
         // Components added by a callback get the next event, not this one.
         for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
-            if (!BothInSimulation(event)) return;
+            if (calledAny && !BothInSimulation(event)) return;
             Component* c = components[i].get();
             if (!c->isActiveAndEnabled() || target->destroyPending()) continue;
+            calledAny = true;
             if (event.trigger) {
                 switch (event.phase) {
                     case Phase::Enter: c->OnTriggerEnter(other); break;

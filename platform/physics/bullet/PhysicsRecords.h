@@ -48,9 +48,10 @@ struct ShapeRecord {
     std::unique_ptr<btCollisionObject> object;  // static shapes, and triggers that follow a body
     bool objectInWorld = false;
 
-    // What the simulation last saw of a static shape's object.
+    // What the simulation last saw of a static shape's object, and the Transform stamp then current.
     const Transform* parent = nullptr;
     Pose pose;
+    std::uint64_t poseStamp = 0;  // 0: read it again
 
     std::uint64_t queryStamp = 0;  // the last overlap query that reported it
 };
@@ -70,9 +71,11 @@ struct BodyRecord {
     bool needsRebuild = false;  // and listed in BulletSimulation::rebuilds_
     bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
 
-    // The body object's world pose as last read or written.
+    // The body object's world pose as last read or written, and the Transform stamp current when
+    // it and every shape's poseInBody last matched the transforms (0: read them again).
     Pose pose;
     int depth = 0;
+    std::uint64_t poseStamp = 0;
 
     // Rigidbody fields as last applied.
     float mass = 0;
