@@ -1,6 +1,5 @@
 #include "autoplay/RedLightBot.h"
 
-
 namespace autoplay {
 
 namespace {
