@@ -14,6 +14,11 @@ bool Showing(const engine::Ref<engine::GameObject>& page) { return page && page-
 
 }  // namespace
 
+MainPanel* MainPanel::Find() {
+    engine::GameObject* go = engine::GameObject::FindWithTag("Panel");
+    return go ? go->GetComponent<MainPanel>() : nullptr;
+}
+
 void MainPanel::Awake() {
     AddLevelOutcomeReader(*this, [this] {
         if (Showing(_win)) return LevelOutcome::Win;

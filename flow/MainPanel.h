@@ -33,6 +33,9 @@ public:
 
     void Awake() override;
 
+    /// The scene's panel: the MainPanel on the object tagged "Panel", or null.
+    static MainPanel* Find();
+
 private:
     void LoadCurLevel();
     void LoadNextLevel();

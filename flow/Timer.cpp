@@ -23,8 +23,7 @@ std::string Timer::TimeText(float seconds) {
 
 void Timer::Start() {
     WriteTime();
-    engine::GameObject* panelObject = engine::GameObject::FindWithTag("Panel");
-    panel = panelObject ? panelObject->GetComponent<MainPanel>() : nullptr;
+    panel = MainPanel::Find();
 }
 
 void Timer::Update() {

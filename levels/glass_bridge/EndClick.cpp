@@ -12,8 +12,7 @@ void EndClick::Start() {
 void EndClick::OnPointerClick(engine::PointerEventData& /*event*/) {
     if (!player || !endPos) return;
     if (engine::Vector3::Distance(player->transform().position(), endPos->position()) > kReach) return;
-    engine::GameObject* panelObject = engine::GameObject::FindWithTag("Panel");
-    MainPanel* panel = panelObject ? panelObject->GetComponent<MainPanel>() : nullptr;
+    MainPanel* panel = MainPanel::Find();
     if (!panel || (panel->_win && panel->_win->activeSelf())) return;
 
     player->SetJump(endPos.get());

@@ -13,8 +13,7 @@ void HumanController2::Start() {
         humans = carried;
         aliveHuman = static_cast<int>(carried.size()) - 1;
     }
-    engine::GameObject* panelObject = engine::GameObject::FindWithTag("Panel");
-    panel = panelObject ? panelObject->GetComponent<MainPanel>() : nullptr;
+    panel = MainPanel::Find();
     ChoiceHuman();
 }
 

@@ -31,8 +31,7 @@ void JumpAI::Start() {
     anima = GetComponentInChildren<engine::Animator>();
     if (engine::Transform* bridge = Named("GlassBridge"))
         for (engine::Transform* row : bridge->children()) glassGroup.push_back(row);
-    engine::GameObject* panelObject = engine::GameObject::FindWithTag("Panel");
-    panel = panelObject ? panelObject->GetComponent<MainPanel>() : nullptr;
+    panel = MainPanel::Find();
     winIndex = engine::Random::Range(0, kWinningSpots);
 
     endPos = Named("EndPos");

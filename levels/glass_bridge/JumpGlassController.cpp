@@ -29,8 +29,7 @@ void Paint(const engine::Ref<Glass>& pane, const std::vector<engine::Material>& 
 void JumpGlassController::Start() {
     anima = GetComponentInChildren<engine::Animator>();
     rigi = GetComponent<engine::Rigidbody>();
-    engine::GameObject* panelObject = engine::GameObject::FindWithTag("Panel");
-    panel = panelObject ? panelObject->GetComponent<MainPanel>() : nullptr;
+    panel = MainPanel::Find();
     glassMask = engine::LayerMask::GetMask({"Glass"});
 }
 

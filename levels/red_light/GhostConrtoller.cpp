@@ -31,7 +31,7 @@ void GhostConrtoller::Start() {
     watchDelay = engine::Random::Range(minDelay, maxDelay);
     isWatch = false;
     if (_head) hide = _head->transform().localEulerAngles();
-    panel = RunnerRules::FindPanel();
+    panel = MainPanel::Find();
 }
 
 void GhostConrtoller::FixedUpdate() {

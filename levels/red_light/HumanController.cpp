@@ -18,7 +18,7 @@ const char* FlagText(bool flag) { return flag ? "True" : "False"; }
 
 void HumanController::Start() {
     Initialized();
-    panel = RunnerRules::FindPanel();
+    panel = MainPanel::Find();
 }
 
 void HumanController::Initialized() {

@@ -8,7 +8,7 @@ using Steps = RunnerRules::RunnerSteps<PlayerControl>;
 
 void PlayerControl::Start() {
     Initialized();
-    panel = RunnerRules::FindPanel();
+    panel = MainPanel::Find();
 }
 
 void PlayerControl::Initialized() { Steps::Initialized(*this); }

@@ -49,9 +49,4 @@ void ShowWin(bool isPlayer, MainPanel* panel) {
 
 bool IsFinishZone(const engine::Collider& other) { return other.gameObject().CompareTag("End"); }
 
-MainPanel* FindPanel() {
-    engine::GameObject* go = engine::GameObject::FindWithTag("Panel");
-    return go ? go->GetComponent<MainPanel>() : nullptr;
-}
-
 }  // namespace RunnerRules

@@ -53,9 +53,6 @@ void ShowWin(bool isPlayer, MainPanel* panel);
 /// Whether `other` is the finish zone.
 bool IsFinishZone(const engine::Collider& other);
 
-/// The level's result panel: the MainPanel on the object tagged "Panel", or null.
-MainPanel* FindPanel();
-
 /// The steps a runner component R shares with every other runner.
 template <typename R>
 struct RunnerSteps {
