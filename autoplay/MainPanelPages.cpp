@@ -42,8 +42,6 @@ engine::GameObject* MainPanelPages::NextControl() const {
     return nullptr;
 }
 
-bool Showing(const engine::Ref<engine::GameObject>& page) { return page && page->activeInHierarchy(); }
-
 bool ScreenCentre(const engine::GameObject& element, engine::Vector2& centre) {
     auto* rect = element.GetComponent<engine::RectTransform>();
     if (!rect) return false;

@@ -2,6 +2,7 @@
 // tips pages with the controls that get play going, and the result pages.
 #pragma once
 
+#include "flow/PageShow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -18,9 +19,6 @@ struct MainPanelPages {
     /// The control to press now to get play going (start, then the tips' continue), or null.
     engine::GameObject* NextControl() const;
 };
-
-/// Shown in the hierarchy; false for nothing.
-bool Showing(const engine::Ref<engine::GameObject>& page);
 
 /// The centre of a UI element on the screen, in pixels; false when it has no rectangle.
 bool ScreenCentre(const engine::GameObject& element, engine::Vector2& centre);

@@ -2,17 +2,8 @@
 
 #include "flow/LevelFlow.h"
 #include "flow/LevelOutcome.h"
+#include "flow/PageShow.h"
 #include "framework/Main.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& page, bool shown) {
-    if (page) page->SetActive(shown);
-}
-
-bool Showing(const engine::Ref<engine::GameObject>& page) { return page && page->activeInHierarchy(); }
-
-}  // namespace
 
 MainPanel* MainPanel::Find() {
     engine::GameObject* go = engine::GameObject::FindWithTag("Panel");

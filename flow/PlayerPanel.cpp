@@ -5,6 +5,7 @@
 
 #include "flow/LevelFlow.h"
 #include "flow/LevelOutcome.h"
+#include "flow/PageShow.h"
 #include "framework/GameEventSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,14 +13,6 @@
 #include "platform/core/Time.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::Transform>& element, bool shown) {
-    if (element) element->gameObject().SetActive(shown);
-}
-
-bool Showing(const engine::Ref<engine::Transform>& element) {
-    return element && element->gameObject().activeInHierarchy();
-}
 
 template <typename T>
 T* Element(engine::Transform& found) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "flow/PageShow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 /// At least two digits with leading zeros, the sign in front: 5 -> "05", -5 -> "-05".
 std::string TwoDigits(int value) { return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value)); }
-
-bool IsShown(const engine::Ref<engine::GameObject>& page) { return page && page->activeSelf(); }
 
 }  // namespace
 
@@ -28,11 +27,11 @@ void Timer::Start() {
 
 void Timer::Update() {
     if (!panel) return;
-    if (IsShown(panel->_win)) return;
-    if (!panel->startGame || IsShown(panel->_lose)) return;
+    if (ShownSelf(panel->_win)) return;
+    if (!panel->startGame || ShownSelf(panel->_lose)) return;
     if (cutDownTime <= 0) {
         isLose = true;
-        if (panel->_lose) panel->_lose->SetActive(true);
+        SetShown(panel->_lose, true);
         if (engine::Transform* frame = transform().parent()) frame->gameObject().SetActive(false);
         return;
     }

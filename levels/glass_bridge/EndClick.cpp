@@ -1,6 +1,7 @@
 #include "levels/glass_bridge/EndClick.h"
 
 #include "flow/MainPanel.h"
+#include "flow/PageShow.h"
 #include "levels/glass_bridge/JumpGlassController.h"
 #include "platform/core/GameObject.h"
 
@@ -13,11 +14,11 @@ void EndClick::OnPointerClick(engine::PointerEventData& /*event*/) {
     if (!player || !endPos) return;
     if (engine::Vector3::Distance(player->transform().position(), endPos->position()) > kReach) return;
     MainPanel* panel = MainPanel::Find();
-    if (!panel || (panel->_win && panel->_win->activeSelf())) return;
+    if (!panel || ShownSelf(panel->_win)) return;
 
     player->SetJump(endPos.get());
     player->canJump = true;
     player->canClick = false;
-    if (panel->_win) panel->_win->SetActive(true);
+    SetShown(panel->_win, true);
     player->HideClockFrame();
 }

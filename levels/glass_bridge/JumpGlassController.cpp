@@ -1,5 +1,6 @@
 #include "levels/glass_bridge/JumpGlassController.h"
 
+#include "flow/PageShow.h"
 #include "framework/Main.h"
 #include "levels/glass_bridge/Glass.h"
 #include "levels/glass_bridge/JumperSteps.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr float kFlashStepSec = 0.1f;
 constexpr float kTapRayLength = 40;     // world units from the camera
 constexpr float kFallenBelowY = -0.1f;  // world height under which the contestant has fallen
-
-void Show(const engine::Ref<engine::GameObject>& page) {
-    if (page) page->SetActive(true);
-}
 
 void Paint(const engine::Ref<Glass>& pane, const std::vector<engine::Material>& look) {
     if (auto* mesh = pane ? pane->GetComponent<engine::Renderer>() : nullptr) mesh->materials = look;
@@ -120,7 +117,7 @@ void JumpGlassController::CheckDie() {
 }
 
 void JumpGlassController::Lose() {
-    if (panel) Show(panel->_lose);
+    if (panel) SetShown(panel->_lose, true);
     HideClockFrame();
 }
 

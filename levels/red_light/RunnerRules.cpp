@@ -1,6 +1,7 @@
 #include "levels/red_light/RunnerRules.h"
 
 #include "flow/MainPanel.h"
+#include "flow/PageShow.h"
 #include "levels/red_light/GhostConrtoller.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -38,13 +39,13 @@ void Die(engine::Animator* anima, int deadState, bool isPlayer, MainPanel* panel
         anima->SetInteger("setDead", deadState);
         anima->SetBool("isDead", true);
     }
-    if (isPlayer && panel && panel->_lose && !panel->_lose->activeSelf()) panel->_lose->SetActive(true);
+    if (isPlayer && panel && !ShownSelf(panel->_lose)) SetShown(panel->_lose, true);
     if (soldiers1) soldiers1->SetTrigger("Shoot");
     if (soldiers2) soldiers2->SetTrigger("Shoot");
 }
 
 void ShowWin(bool isPlayer, MainPanel* panel) {
-    if (isPlayer && panel && panel->_win) panel->_win->SetActive(true);
+    if (isPlayer && panel) SetShown(panel->_win, true);
 }
 
 bool IsFinishZone(const engine::Collider& other) { return other.gameObject().CompareTag("End"); }
