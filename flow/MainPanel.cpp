@@ -31,7 +31,7 @@ void MainPanel::StartGame() {
 }
 
 void MainPanel::TipsShow() {
-    if (!(_text2 && _text2->activeSelf())) {
+    if (!ShownSelf(_text2)) {
         SetShown(_text1, false);
         SetShown(_text2, true);
     } else {
