@@ -108,32 +108,20 @@ bool GlassBridgeBot::PlatformPoint(engine::Vector2& screen) const {
     return false;
 }
 
-void GlassBridgeBot::PressAt(engine::ManualInput& input, engine::Vector2 screen) {
-    input.state.pointerPosition = screen;
-    input.state.pointerHeld = true;
-    pressing_ = true;
-}
-
-void GlassBridgeBot::TapUI(engine::ManualInput& input, engine::GameObject& target) {
-    engine::Vector2 centre;
-    if (ScreenCentre(target, centre)) PressAt(input, centre);
-    waitFrames_ = kReactionFrames;
-}
-
 void GlassBridgeBot::Frame(engine::ManualInput& input) {
     if (!looked_ && !(looked_ = Look())) return;
     Watch();
-    if (pressing_) {  // finish the tap: a click lands on release
-        input.state.pointerHeld = false;
-        pressing_ = false;
-        return;
-    }
+    if (tap_.Release(input)) return;
     if (pages_.ResultShowing()) return;
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
     }
-    if (engine::GameObject* control = pages_.NextControl()) return TapUI(input, *control);
+    if (engine::GameObject* control = pages_.NextControl()) {
+        tap_.PressCentre(input, *control);
+        waitFrames_ = kReactionFrames;
+        return;
+    }
 
     // On the bridge: wait until the contestant stands somewhere known, and a moment more.
     int row = RowUnderPlayer();
@@ -156,7 +144,7 @@ void GlassBridgeBot::Frame(engine::ManualInput& input) {
         engine::Vector3 px = camera->WorldToScreenPoint(pane->transform().position());
         screen = {px.x, px.y};
     }
-    PressAt(input, screen);
+    tap_.PressAt(input, screen);
     tappedFromRow_ = row;
     sinceTap_ = 0;
 }

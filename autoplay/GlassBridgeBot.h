@@ -47,8 +47,6 @@ private:
     bool PaneUnder(engine::Vector3 feet, int& row, int& pane) const;
     /// A point of the finishing platform that the pointer's ray reaches with nothing in front.
     bool PlatformPoint(engine::Vector2& screen) const;
-    void TapUI(engine::ManualInput& input, engine::GameObject& target);
-    void PressAt(engine::ManualInput& input, engine::Vector2 screen);
     static bool Standing(const engine::Ref<engine::Animator>& contestant);
 
     bool looked_ = false;
@@ -61,7 +59,7 @@ private:
     };
     std::vector<Human> humans_;
     std::vector<Row> rows_;
-    bool pressing_ = false;  // a tap is down: release it on the next frame
+    Tapper tap_;
     int waitFrames_ = 0;     // reading a page, or reacting to the contestant standing
     int tappedFromRow_ = -3; // where the contestant stood at the last tap
     int sinceTap_ = 0;       // frames since that tap

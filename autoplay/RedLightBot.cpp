@@ -22,23 +22,13 @@ bool RedLightBot::Look() {
     return pages_.Find();
 }
 
-void RedLightBot::Tap(engine::ManualInput& input, engine::GameObject& target) {
-    engine::Vector2 centre;
-    if (!ScreenCentre(target, centre)) return;
-    input.state.pointerPosition = centre;
-    input.state.pointerHeld = true;
-    pressing_ = true;
-}
-
 bool RedLightBot::HeadTurnedAway() const {
     return head_ && engine::Quaternion::Angle(head_->transform().localRotation(), headAway_) < kAwayToleranceDeg;
 }
 
 void RedLightBot::Frame(engine::ManualInput& input) {
     if (!looked_ && !(looked_ = Look())) return;
-    if (pressing_) {  // finish the tap: the click lands on release
-        input.state.pointerHeld = false;
-        pressing_ = false;
+    if (tap_.Release(input)) {
         pauseFrames_ = kReadingFrames;
         return;
     }
@@ -50,7 +40,10 @@ void RedLightBot::Frame(engine::ManualInput& input) {
         --pauseFrames_;
         return;
     }
-    if (engine::GameObject* control = pages_.NextControl()) return Tap(input, *control);
+    if (engine::GameObject* control = pages_.NextControl()) {
+        tap_.PressCentre(input, *control);
+        return;
+    }
 
     // Green light: the song plays and the head looks away. Anything else: stand still.
     bool green = song_ && song_->isPlaying() && HeadTurnedAway();

@@ -21,8 +21,6 @@ public:
 private:
     /// Finds the doll's head and song and the pages; false while the scene does not show them yet.
     bool Look();
-    /// Taps the centre of a UI element: pressed on this frame, released on the next.
-    void Tap(engine::ManualInput& input, engine::GameObject& target);
     bool HeadTurnedAway() const;
 
     bool looked_ = false;
@@ -30,7 +28,7 @@ private:
     engine::Ref<engine::AudioSource> song_;
     engine::Quaternion headAway_;  // the head as first seen, before the doll ever turned
     MainPanelPages pages_;
-    bool pressing_ = false;  // a tap is down: release it on the next frame
+    Tapper tap_;
     int pauseFrames_ = 0;    // a person takes a moment to read a page before tapping
 };
 
