@@ -25,6 +25,10 @@ void Timer::Start() {
     panel = MainPanel::Find();
 }
 
+void Timer::HideFrame() {
+    if (engine::Transform* frame = transform().parent()) frame->gameObject().SetActive(false);
+}
+
 void Timer::Update() {
     if (!panel) return;
     if (ShownSelf(panel->_win)) return;
@@ -32,7 +36,7 @@ void Timer::Update() {
     if (cutDownTime <= 0) {
         isLose = true;
         SetShown(panel->_lose, true);
-        if (engine::Transform* frame = transform().parent()) frame->gameObject().SetActive(false);
+        HideFrame();
         return;
     }
     intervalTime -= engine::Time::deltaTime();

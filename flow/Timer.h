@@ -22,6 +22,9 @@ public:
     /// "mm:ss" of the whole seconds in `seconds` (fraction dropped toward zero): 75 reads "01:15".
     static std::string TimeText(float seconds);
 
+    /// Hides the clock with the frame it sits in (its parent).
+    void HideFrame();
+
 private:
     engine::Ref<MainPanel> panel;  // the component of the object tagged "Panel", found at start
 

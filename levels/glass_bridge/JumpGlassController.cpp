@@ -122,8 +122,7 @@ void JumpGlassController::Lose() {
 }
 
 void JumpGlassController::HideClockFrame() {
-    engine::Transform* frame = timer ? timer->transform().parent() : nullptr;
-    if (frame) frame->gameObject().SetActive(false);
+    if (timer) timer->HideFrame();
 }
 
 bool JumpGlassController::StateIs(std::string_view tag) const { return JumperSteps::StateIs(anima.get(), tag); }
