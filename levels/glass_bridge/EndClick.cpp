@@ -6,8 +6,7 @@
 #include "platform/core/GameObject.h"
 
 void EndClick::Start() {
-    engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
-    player = playerObject ? playerObject->GetComponent<JumpGlassController>() : nullptr;
+    player = JumpGlassController::Find();
 }
 
 void EndClick::OnPointerClick(engine::PointerEventData& /*event*/) {

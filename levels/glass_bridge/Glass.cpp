@@ -15,8 +15,7 @@ constexpr float kShatterStrengthMax = 30;  // newton-seconds
 }  // namespace
 
 void Glass::Start() {
-    engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
-    player = playerObject ? playerObject->GetComponent<JumpGlassController>() : nullptr;
+    player = JumpGlassController::Find();
 }
 
 void Glass::Update() { TimeOver(); }

@@ -23,6 +23,11 @@ void Paint(const engine::Ref<Glass>& pane, const std::vector<engine::Material>& 
 
 }  // namespace
 
+JumpGlassController* JumpGlassController::Find() {
+    engine::GameObject* go = engine::GameObject::FindWithTag("Player");
+    return go ? go->GetComponent<JumpGlassController>() : nullptr;
+}
+
 void JumpGlassController::Start() {
     anima = GetComponentInChildren<engine::Animator>();
     rigi = GetComponent<engine::Rigidbody>();

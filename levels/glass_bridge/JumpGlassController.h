@@ -58,6 +58,9 @@ public:
     /// it only a pane less than kReach from the contestant.
     bool InReach(const Glass& glass) const;
 
+    /// The player's jumper: the JumpGlassController on the object tagged "Player", or null.
+    static JumpGlassController* Find();
+
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
