@@ -10,6 +10,7 @@
 
 #include "autoplay/Bot.h"
 #include "autoplay/MainPanelPages.h"
+#include "autoplay/Tapper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

@@ -1,5 +1,6 @@
 #include "autoplay/MainPanelPages.h"
 
+#include "flow/PageShow.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/MainPanelScreen.h"
 
@@ -46,26 +47,6 @@ bool ScreenCentre(const engine::GameObject& element, engine::Vector2& centre) {
     auto* rect = element.GetComponent<engine::RectTransform>();
     if (!rect) return false;
     centre = rect->ScreenRect().center();
-    return true;
-}
-
-void Tapper::PressAt(engine::ManualInput& input, engine::Vector2 screen) {
-    input.state.pointerPosition = screen;
-    input.state.pointerHeld = true;
-    pressing_ = true;
-}
-
-bool Tapper::PressCentre(engine::ManualInput& input, const engine::GameObject& element) {
-    engine::Vector2 centre;
-    if (!ScreenCentre(element, centre)) return false;
-    PressAt(input, centre);
-    return true;
-}
-
-bool Tapper::Release(engine::ManualInput& input) {
-    if (!pressing_) return false;
-    input.state.pointerHeld = false;
-    pressing_ = false;
     return true;
 }
 

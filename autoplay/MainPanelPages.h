@@ -2,9 +2,7 @@
 // tips pages with the controls that get play going, and the result pages.
 #pragma once
 
-#include "flow/PageShow.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 
@@ -23,19 +21,5 @@ struct MainPanelPages {
 
 /// The centre of a UI element on the screen, in pixels; false when it has no rectangle.
 bool ScreenCentre(const engine::GameObject& element, engine::Vector2& centre);
-
-/// A tap as a person makes it: pressed on one frame, released on the next (a click lands on release).
-class Tapper {
-public:
-    /// Presses at `screen` pixels.
-    void PressAt(engine::ManualInput& input, engine::Vector2 screen);
-    /// Presses the centre of a UI element; false, pressing nothing, when it has no rectangle.
-    bool PressCentre(engine::ManualInput& input, const engine::GameObject& element);
-    /// Releases the tap pressed on the last frame; false when none was down.
-    bool Release(engine::ManualInput& input);
-
-private:
-    bool pressing_ = false;
-};
 
 }  // namespace autoplay

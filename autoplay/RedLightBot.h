@@ -4,6 +4,7 @@
 
 #include "autoplay/Bot.h"
 #include "autoplay/MainPanelPages.h"
+#include "autoplay/Tapper.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quaternion.h"
