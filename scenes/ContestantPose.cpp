@@ -1,6 +1,7 @@
 #include "scenes/ContestantPose.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/core/Mathf.h"
 
@@ -30,7 +31,7 @@ void ContestantPose::LateUpdate() {
         int variant = anima->GetInteger("setDead");
         static constexpr Vector3 kFallAxes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1},
                                                 {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}};
-        tilt = Quaternion::AngleAxis(fall, kFallAxes[static_cast<unsigned>(variant) % 7]);
+        tilt = Quaternion::AngleAxis(fall, kFallAxes[static_cast<unsigned>(variant) % std::size(kFallAxes)]);
         offset.y = 0.15f * engine::Mathf::Clamp01(t * 3);
     } else if (info.IsTag("Jump")) {
         // Crouched at take-off and landing, stretched at the top of the arc.
