@@ -1,17 +1,21 @@
 #include "autoplay/BotRegistry.h"
 
+#include <string_view>
+
 #include "autoplay/GlassBridgeBot.h"
 #include "autoplay/RedLightBot.h"
+#include "scenes/BuildList.h"
+#include "scenes/glass_bridge/GlassBridgeScene.h"
+#include "scenes/red_light/RedLightScene.h"
 
 namespace autoplay {
 
 std::unique_ptr<Bot> CreateBot(int buildIndex) {
-    switch (buildIndex) {
-        // One case per level, by the build index of its scene (scenes/BuildList.cpp).
-        case 0: return std::make_unique<RedLightBot>();
-        case 1: return std::make_unique<GlassBridgeBot>();
-        default: return nullptr;
-    }
+    // One line per level, by its scene's name, wherever the build list places it.
+    const std::string_view scene = scenes::SceneName(buildIndex);
+    if (scene == scenes::red_light::kSceneName) return std::make_unique<RedLightBot>();
+    if (scene == scenes::glass_bridge::kSceneName) return std::make_unique<GlassBridgeBot>();
+    return nullptr;
 }
 
 }  // namespace autoplay

@@ -1,5 +1,6 @@
 #include "scenes/BuildList.h"
 
+#include "scenes/LevelScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 #include "scenes/red_light/RedLightScene.h"
 
@@ -8,8 +9,8 @@ namespace scenes {
 const std::vector<GameLevel>& GameLevels() {
     static const std::vector<GameLevel> levels = {
         // Red light = 0, glass bridge = 1, then the others.
-        {{"RedLight", red_light::BuildRedLightScene}, red_light::kStartScript},
-        {{"GlassBridge", glass_bridge::BuildGlassBridgeScene}, glass_bridge::kStartScript},
+        {LevelScene(red_light::kSceneName, red_light::BuildRedLightScene), red_light::kStartScript},
+        {LevelScene(glass_bridge::kSceneName, glass_bridge::BuildGlassBridgeScene), glass_bridge::kStartScript},
     };
     return levels;
 }
@@ -18,6 +19,19 @@ std::vector<engine::SceneEntry> GameBuildList() {
     std::vector<engine::SceneEntry> scenes;
     for (const GameLevel& level : GameLevels()) scenes.push_back(level.scene);
     return scenes;
+}
+
+int BuildIndexOf(std::string_view sceneName) {
+    const auto& levels = GameLevels();
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].scene.name == sceneName) return static_cast<int>(i);
+    return -1;
+}
+
+std::string_view SceneName(int buildIndex) {
+    const auto& levels = GameLevels();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(levels.size())) return {};
+    return levels[static_cast<size_t>(buildIndex)].scene.name;
 }
 
 std::string_view StartScript(int buildIndex) {

@@ -24,6 +24,13 @@ const std::vector<GameLevel>& GameLevels();
 /// The scenes of GameLevels(), for engine::SceneManager::SetBuildList.
 std::vector<engine::SceneEntry> GameBuildList();
 
+/// The build index of the level whose scene is called `sceneName`; -1 when there is none. Tests and
+/// bots find a level by its name, so a level keeps working wherever the list places it.
+int BuildIndexOf(std::string_view sceneName);
+
+/// The scene name of the level at `buildIndex`; empty when there is no such level.
+std::string_view SceneName(int buildIndex);
+
 /// The start script of the level at `buildIndex`; empty when there is no such level.
 std::string_view StartScript(int buildIndex);
 

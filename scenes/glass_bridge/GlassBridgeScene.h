@@ -37,6 +37,9 @@ inline constexpr const char* kStartScript = kMainPanelStartScript;
 /// The clock's text; its parent "Canvas/TimeFrame" is the frame hidden when the level ends.
 inline constexpr const char* kClockPath = "Canvas/TimeFrame/Time";
 
+/// The scene's name in the build list.
+inline constexpr const char* kSceneName = "GlassBridge";
+
 void BuildGlassBridgeScene();
 
 }  // namespace scenes::glass_bridge

@@ -24,6 +24,9 @@ using scenes::kStartButtonPath;
 using scenes::kTipsButtonPath;
 inline constexpr const char* kStartScript = kMainPanelStartScript;
 
+/// The scene's name in the build list.
+inline constexpr const char* kSceneName = "RedLight";
+
 void BuildRedLightScene();
 
 }  // namespace scenes::red_light
