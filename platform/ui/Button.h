@@ -5,13 +5,13 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/ui/CallbackList.h"
 
 namespace engine {
 
 class Button : public Component {
 public:
-    UnityEvent onClick;
+    CallbackList onClick;
     bool interactable = true;
 
     /// What a click does: nothing unless the button is interactable, active and enabled.

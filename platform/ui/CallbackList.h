@@ -1,4 +1,4 @@
-// UnityEvent: a list of parameterless listeners, called in the order they were added.
+// CallbackList: a list of parameterless listeners, called in the order they were added.
 #pragma once
 
 #include <functional>
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class UnityEvent {
+class CallbackList {
 public:
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
