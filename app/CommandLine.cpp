@@ -1,139 +1,165 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <limits>
-#include <map>
+#include <cstdint>
 
 #include "platform/ads/AdPolicy.h"
+
+#ifndef SIXTRIALS_VERSION
+#define SIXTRIALS_VERSION "unknown"
+#endif
 
 namespace app {
 
 namespace {
 
+// Our checks run on the option's text before CLI11 converts it, so a mistake is told in the
+// game's words ("--seed: expected a whole number from 0 to 4294967295, got '-1'").
+
 template <typename T>
-T ParseValue(std::string_view option, std::string_view text, const char* what) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    bool ok = ec == std::errc{} && end == text.data() + text.size();
-    if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
-    if (!ok) throw UsageError(std::string(option) + " needs " + what + ", not '" + std::string(text) + "'");
-    return value;
+CLI::Validator WholeNumber(const std::string& what) {
+    return CLI::Validator(
+        [what](std::string& text) -> std::string {
+            T value{};
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec == std::errc{} && end == text.data() + text.size()) return {};
+            return "expected " + what + ", got '" + text + "'";
+        },
+        "");
 }
 
-double ParseSeconds(std::string_view option, std::string_view text, bool allowZero) {
-    double value = ParseValue<double>(option, text, "a number of seconds");
-    if (value < 0 || (!allowZero && value == 0))
-        throw UsageError(std::string(option) + " needs a " + (allowZero ? "" : "positive ") +
-                         "number of seconds, not '" + std::string(text) + "'");
-    return value;
+CLI::Validator Seconds(bool allowZero) {
+    return CLI::Validator(
+        [allowZero](std::string& text) -> std::string {
+            double value = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            bool ok = ec == std::errc{} && end == text.data() + text.size() && std::isfinite(value) &&
+                      value >= 0 && (allowZero || value > 0);
+            if (ok) return {};
+            return std::string("expected a ") + (allowZero ? "" : "positive ") + "number of seconds, got '" + text + "'";
+        },
+        "");
+}
+
+const CLI::Validator kNotEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "expected a value, got nothing" : ""; }, "");
+
+// Checked now so that a typo stops the run before a window opens; applied by the session.
+const CLI::Validator kAdPolicy(
+    [](std::string& text) -> std::string {
+        std::string error;
+        return engine::Ads::ParseAdPolicy(text, engine::Ads::AdPolicy{}, error) ? "" : error;
+    },
+    "");
+
+constexpr const char* kGame = "Game";
+constexpr const char* kHeadless = "Headless runs";
+constexpr const char* kAds = "Ads";
+constexpr const char* kWindow = "Window";
+
+/// The options, bound to `cl`. Returned by pointer: a CLI::App cannot be moved.
+std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
+    auto cli = std::make_unique<CLI::App>("Plays Six Trials in a window, or runs it headless with --headless.",
+                                          "sixtrials");
+    cli->set_version_flag("--version", VersionText(), "Print the game's version and exit");
+    cli->footer(
+        "On exit one JSON line goes to stdout: level, result, time, frames, wallMs, seed.\n"
+        "A bad option, input script or settings file exits with code 2; a window or screenshot that fails, 1.");
+
+    cli->add_option("--level", cl.session.level, "Start at the scene with this build index")
+        ->type_name("N")
+        ->check(WholeNumber<int>("a build index"))
+        ->capture_default_str()
+        ->group(kGame);
+    cli->add_option("--seed", cl.session.seed, "Seed of the game's random numbers (default: 1 headless, random in the window)")
+        ->type_name("S")
+        ->check(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
+        ->group(kGame);
+    cli->add_flag("--autoplay", cl.session.autoplay, "Let the level's bot play")->group(kGame);
+    cli->add_option("--input", cl.inputPath, "Play the input script FILE (see the README, \"Input scripts\")")
+        ->type_name("FILE")
+        ->check(kNotEmpty)
+        ->group(kGame);
+
+    CLI::Option* headless =
+        cli->add_flag("--headless", cl.headless, "No window: 1/60 s frames as fast as the machine allows")->group(kHeadless);
+    cli->add_option("--seconds", cl.session.secondsLimit,
+                    "End the run after T seconds of frames (headless default 300; the window: until you quit)")
+        ->type_name("T")
+        ->check(Seconds(false))
+        ->group(kHeadless);
+    cli->add_flag("--until-result", cl.session.untilResult, "End the run when the level shows its win or lose page")
+        ->group(kHeadless);
+    cli->add_option("--trace", cl.session.tracePath, "Write the run's events to FILE as JSON lines")
+        ->type_name("FILE")
+        ->check(kNotEmpty)
+        ->group(kHeadless);
+
+    cli->add_option("--ads", cl.session.adsPolicy,
+                    "How the simulated ad network behaves, over the settings file: comma-separated items "
+                    "fill|nofill, failshow|nofailshow, reward|noreward, duration=SEC, reward_at=SEC, latency=SEC "
+                    "(\"nofill\", \"reward_at=2,duration=30\")")
+        ->type_name("POLICY")
+        ->check(kAdPolicy)
+        ->group(kAds);
+    cli->add_option("--settings", cl.settingsPath, "Read the ad unit ids and the ad policy from the TOML file FILE")
+        ->type_name("FILE")
+        ->check(kNotEmpty)
+        ->group(kAds);
+
+    cli->add_flag("--fixed-step", cl.fixedStep,
+                  "Step the game 1/60 s a frame whatever the clock says, and let ad loads finish between frames, "
+                  "as headless: a run repeats exactly")
+        ->group(kWindow);
+    CLI::Option* screenshot = cli->add_option("--screenshot", cl.screenshotPath, "Save a PNG of the window to FILE and exit...")
+                                  ->type_name("FILE")
+                                  ->check(kNotEmpty)
+                                  ->excludes(headless)
+                                  ->group(kWindow);
+    cli->add_option("--at", cl.screenshotAtSec, "...once this much game time has passed (default 0: the first frame)")
+        ->type_name("SECONDS")
+        ->check(Seconds(true))
+        ->needs(screenshot)
+        ->group(kWindow);
+    cli->add_option("--record", cl.recordPath,
+                    "Write what you do in the window to FILE as an input script, to replay with "
+                    "--headless --seed S --input FILE (record with --fixed-step)")
+        ->type_name("FILE")
+        ->check(kNotEmpty)
+        ->excludes(headless)
+        ->group(kWindow);
+    return cli;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine cl;
-    bool secondsGiven = false, atGiven = false;
-
-    using Setter = std::function<void(std::string_view option, std::string_view value)>;
-    const std::map<std::string_view, Setter> withValue = {
-        {"--level", [&](auto o, auto v) { cl.session.level = ParseValue<int>(o, v, "a build index"); }},
-        {"--seed",
-         [&](auto o, auto v) {
-             cl.session.seed = ParseValue<std::uint32_t>(o, v, "a whole number from 0 to 4294967295");
-             cl.seedGiven = true;
-         }},
-        {"--seconds",
-         [&](auto o, auto v) {
-             cl.session.secondsLimit = ParseSeconds(o, v, false);
-             secondsGiven = true;
-         }},
-        {"--input", [&](auto, auto v) { cl.inputPath = v; }},
-        {"--trace", [&](auto, auto v) { cl.session.tracePath = v; }},
-        {"--ads",
-         [&](auto o, auto v) {
-             // Checked now so that a typo stops the run before a window opens; applied by the session.
-             std::string error;
-             if (!engine::Ads::ParseAdPolicy(v, engine::Ads::AdPolicy{}, error))
-                 throw UsageError(std::string(o) + ": " + error);
-             cl.session.adsPolicy = v;
-         }},
-        {"--settings", [&](auto, auto v) { cl.settingsPath = v; }},
-        {"--screenshot", [&](auto, auto v) { cl.screenshotPath = v; }},
-        {"--at",
-         [&](auto o, auto v) {
-             cl.screenshotAtSec = ParseSeconds(o, v, true);
-             atGiven = true;
-         }},
-    };
-    const std::map<std::string_view, std::function<void()>> flags = {
-        {"--headless", [&] { cl.headless = true; }},
-        {"--fixed-step", [&] { cl.fixedStep = true; }},
-        {"--until-result", [&] { cl.session.untilResult = true; }},
-        {"--autoplay", [&] { cl.session.autoplay = true; }},
-        {"--help", [&] { cl.help = true; }},
-        {"-h", [&] { cl.help = true; }},
-    };
-
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        std::string_view name = arg, value;
-        bool inlineValue = false;
-        if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-            inlineValue = true;
-        }
-        if (auto flag = flags.find(name); flag != flags.end()) {
-            if (inlineValue) throw UsageError(std::string(name) + " takes no value");
-            flag->second();
-            continue;
-        }
-        auto setter = withValue.find(name);
-        if (setter == withValue.end())
-            throw UsageError(arg.starts_with("-") ? "unknown option " + std::string(name)
-                                                  : "unexpected argument '" + std::string(arg) + "'");
-        if (!inlineValue) {
-            if (i + 1 >= argc) throw UsageError(std::string(name) + " needs a value");
-            value = argv[++i];
-        }
-        if (value.empty()) throw UsageError(std::string(name) + " needs a value");
-        setter->second(name, value);
+    auto cli = MakeParser(cl);
+    try {
+        cli->parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        cl.help = true;
+        return cl;
+    } catch (const CLI::CallForVersion&) {
+        cl.version = true;
+        return cl;
+    } catch (const CLI::ParseError& error) {
+        throw UsageError(error.what());
     }
-
-    if (cl.headless && !cl.screenshotPath.empty()) throw UsageError("--screenshot needs the window; drop --headless");
-    if (atGiven && cl.screenshotPath.empty()) throw UsageError("--at goes with --screenshot FILE");
-    if (cl.headless && !secondsGiven) cl.session.secondsLimit = kDefaultHeadlessSeconds;
+    cl.seedGiven = cli->get_option("--seed")->count() > 0;
+    if (cl.headless && cli->get_option("--seconds")->count() == 0) cl.session.secondsLimit = kDefaultHeadlessSeconds;
     return cl;
 }
 
-std::string_view UsageText() {
-    return R"(Usage: sixtrials [options]
-
-Plays Six Trials in a window, or runs it headless with --headless.
-
-  --level N          start at the scene with build index N (default 0)
-  --seed S           seed of the game's random numbers (default: 1 headless, random in the window)
-  --seconds T        end the run after T seconds of frames (headless default 300)
-  --until-result     end the run when the level shows its win or lose page
-  --autoplay         let the level's bot play
-  --input FILE       play the input script FILE (see the README, "Headless runner")
-  --trace FILE       write the run's events to FILE as JSON lines
-  --ads POLICY       how the simulated ad network behaves: comma-separated items
-                     fill|nofill, failshow|nofailshow, reward|noreward, duration=SEC,
-                     reward_at=SEC, latency=SEC (e.g. "nofill", "reward_at=2,duration=30")
-  --settings FILE    read the game's settings (ad unit ids) from FILE
-  --headless         no window: 1/60 s frames as fast as the machine allows
-  --fixed-step       the window steps the game 1/60 s a frame, whatever the clock says, and
-                     lets ad loads finish between frames, as headless: a run repeats exactly
-  --screenshot FILE  save a PNG of the window to FILE and exit...
-  --at SECONDS       ...after this much game time (default 0: the first frame)
-  --help             this text
-
-On exit one JSON line goes to stdout: level, result, time, frames, wallMs, seed.
-Bad options or input files exit with code 2.
-)";
+std::string UsageText() {
+    CommandLine unused;
+    return MakeParser(unused)->help();
 }
+
+std::string VersionText() { return std::string("sixtrials ") + SIXTRIALS_VERSION; }
 
 }  // namespace app

@@ -1,10 +1,8 @@
 // CommandLine: the options of the sixtrials binary, for the window and the headless runner.
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "app/session/GameSession.h"
 
@@ -22,7 +20,10 @@ struct CommandLine {
     bool fixedStep = false;
     std::string screenshotPath;
     double screenshotAtSec = 0;  // game time
+    /// The window writes what the player does to this input script.
+    std::string recordPath;
     bool help = false;
+    bool version = false;
 };
 
 /// A command line that cannot be run; the message names the faulty option.
@@ -37,6 +38,9 @@ inline constexpr double kDefaultHeadlessSeconds = 300;
 /// Parses argv[1..argc). Throws UsageError.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-std::string_view UsageText();
+/// What --help prints: the options in their groups.
+std::string UsageText();
+/// What --version prints: "sixtrials 0.3.0".
+std::string VersionText();
 
 }  // namespace app

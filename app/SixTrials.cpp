@@ -13,8 +13,8 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
     CommandLine commandLine;
     try {
         commandLine = ParseCommandLine(argc, argv);
-        if (commandLine.help) {
-            out << UsageText();
+        if (commandLine.help || commandLine.version) {
+            out << (commandLine.help ? UsageText() : VersionText() + "\n");
             return 0;
         }
         if (!commandLine.inputPath.empty()) commandLine.session.input = LoadInputScript(commandLine.inputPath);

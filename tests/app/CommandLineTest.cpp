@@ -67,11 +67,12 @@ TEST(CommandLineTest, OptionsTakeTheirValuesSeparatelyOrAfterAnEqualsSign) {
 
     EXPECT_FALSE(cl.fixedStep);
 
-    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2", "--fixed-step"});
+    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2", "--fixed-step", "--record", "play.txt"});
     EXPECT_FALSE(window.headless);
     EXPECT_TRUE(window.fixedStep);
     EXPECT_EQ(window.screenshotPath, "shot.png");
     EXPECT_DOUBLE_EQ(window.screenshotAtSec, 2);
+    EXPECT_EQ(window.recordPath, "play.txt");
     EXPECT_DOUBLE_EQ(window.session.secondsLimit, 0);  // the window runs until the player quits
     EXPECT_FALSE(window.seedGiven);
 }
@@ -87,21 +88,23 @@ TEST(CommandLineTest, AFaultyCommandLineNamesTheOption) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--bogus"}, "unknown option --bogus"},
-        {{"level"}, "unexpected argument 'level'"},
-        {{"--level"}, "--level needs a value"},
-        {{"--level", "two"}, "--level needs a build index, not 'two'"},
-        {{"--level", "1.5"}, "--level needs a build index, not '1.5'"},
-        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
-        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
-        {{"--seconds", "0"}, "--seconds needs a positive number of seconds, not '0'"},
-        {{"--seconds", "-2"}, "--seconds needs a positive number of seconds, not '-2'"},
-        {{"--seconds", "inf"}, "--seconds needs a number of seconds, not 'inf'"},
-        {{"--at", "1"}, "--at goes with --screenshot FILE"},
-        {{"--screenshot", "a.png", "--at", "-1"}, "--at needs a number of seconds, not '-1'"},
-        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; drop --headless"},
-        {{"--headless=yes"}, "--headless takes no value"},
-        {{"--trace="}, "--trace needs a value"},
+        {{"--bogus"}, "The following argument was not expected: --bogus"},
+        {{"level"}, "The following argument was not expected: level"},
+        {{"--level"}, "--level: 1 required N missing"},
+        {{"--level", "two"}, "--level: expected a build index, got 'two'"},
+        {{"--level", "1.5"}, "--level: expected a build index, got '1.5'"},
+        {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "--seed: expected a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--seconds", "0"}, "--seconds: expected a positive number of seconds, got '0'"},
+        {{"--seconds", "-2"}, "--seconds: expected a positive number of seconds, got '-2'"},
+        {{"--seconds", "inf"}, "--seconds: expected a positive number of seconds, got 'inf'"},
+        {{"--at", "1"}, "--at requires --screenshot"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "--at: expected a number of seconds, got '-1'"},
+        {{"--headless", "--screenshot", "a.png"}, "--headless excludes --screenshot"},
+        {{"--record", "play.txt", "--headless"}, "--headless excludes --record"},
+        {{"--headless=maybe"}, "Could not convert: --headless = maybe"},
+        {{"--trace="}, "--trace: 1 required FILE missing"},
+        {{"--input", ""}, "--input: expected a value, got nothing"},
         {{"--ads", "sometimes"}, "--ads: unknown ad policy item 'sometimes'"},
         {{"--ads", "duration=soon"}, "--ads: ad policy item 'duration=soon'"},
     };
@@ -120,7 +123,7 @@ TEST(SixTrialsTest, BadCommandLinesAndBadInputFilesExitWithCodeTwoAndAMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {{"--headless", "--bogus"}, "sixtrials: unknown option --bogus"},
+        {{"--headless", "--bogus"}, "sixtrials: The following argument was not expected: --bogus"},
         {{"--headless", "--input", input.path().c_str()}, "sixtrials: " + input.path() + ":3: unknown verb 'press'"},
         {{"--headless", "--input", "/no/such/input.txt"}, "sixtrials: /no/such/input.txt: cannot open the input file"},
         {{"--headless", "--settings", settings.path().c_str()}, "sixtrials: " + settings.path() + ":1: ads.fill"},
@@ -144,10 +147,20 @@ TEST(SixTrialsTest, AHeadlessRunPrintsOneSummaryLine) {
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 1);
 }
 
-TEST(SixTrialsTest, HelpListsTheOptions) {
-    Outcome outcome = RunProgram({"--help"});
-    EXPECT_EQ(outcome.exitCode, 0);
-    for (const char* option : {"--level", "--seed", "--seconds", "--until-result", "--autoplay", "--input", "--trace",
-                               "--ads", "--settings", "--headless", "--screenshot", "--at"})
-        EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
+TEST(SixTrialsTest, HelpListsTheOptionsInTheirGroupsAndVersionTellsTheVersion) {
+    Outcome help = RunProgram({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    // Each option under its group's heading, the groups in this order.
+    size_t at = 0;
+    for (const char* text : {"--version", "Game:", "--level N=0", "--seed", "--autoplay", "--input", "Headless runs:",
+                             "--headless", "--seconds", "--until-result", "--trace", "Ads:", "--ads", "--settings",
+                             "Window:", "--fixed-step", "--screenshot", "--at", "--record"}) {
+        size_t found = help.out.find(text, at);
+        EXPECT_NE(found, std::string::npos) << text << " after " << help.out.substr(0, at);
+        if (found != std::string::npos) at = found;
+    }
+    Outcome version = RunProgram({"--version", "--headless"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, app::VersionText() + "\n");
+    EXPECT_EQ(version.out.rfind("sixtrials ", 0), 0u);
 }
