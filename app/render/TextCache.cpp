@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/session/Utf8.h"
 
 namespace app {
 
@@ -53,13 +52,15 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
     return font;
 }
 
-TTF_Font* TextCache::FontFor(std::string_view text, int pixelSize) {
+TTF_Font* TextCache::FontFor(const std::string& text, int pixelSize) {
     TTF_Font* primary = Font(kPrimaryFont, pixelSize);
     if (fallbackPath_.empty() || !primary) return primary;
+    // SDL's converter skips bytes that are not UTF-8; SDL_ttf draws them as U+FFFD, which DejaVu has.
+    Uint32* codePoints = SDL_iconv_utf8_ucs4(text.c_str());
     bool primaryLacksOne = false;
-    utf8::ForEachCodePoint(text, [&](char32_t c) {
-        if (c >= 0x80 && c != '\n' && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(c))) primaryLacksOne = true;
-    });
+    for (const Uint32* c = codePoints; c && *c; ++c)
+        if (*c >= 0x80 && !TTF_GlyphIsProvided32(primary, *c)) primaryLacksOne = true;
+    SDL_free(codePoints);
     if (!primaryLacksOne) return primary;
     TTF_Font* fallback = Font(fallbackPath_, pixelSize);
     return fallback ? fallback : primary;
@@ -80,12 +81,13 @@ const TextImage* TextCache::Get(std::string_view text, int pixelSize, int wrapWi
 
     Entry& entry = images_[key_];
     entry.lastUsedFrame = frame_;
-    std::string clean = utf8::Sanitize(text);
-    if (TTF_Font* font = FontFor(clean, pixelSize)) {
+    // SDL_ttf draws bytes that are not UTF-8 as U+FFFD.
+    std::string terminated(text);
+    if (TTF_Font* font = FontFor(terminated, pixelSize)) {
         TTF_SetFontWrappedAlign(font, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                : TTF_WRAPPED_ALIGN_RIGHT);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, clean.c_str(), SDL_Color{255, 255, 255, 255},
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), SDL_Color{255, 255, 255, 255},
                                                               static_cast<Uint32>(wrapWidthPx));
         if (surface) {
             entry.image = Upload(surface);

@@ -40,7 +40,7 @@ private:
     };
     TTF_Font* Font(const std::string& path, int pixelSize);
     /// The font to draw `text` with: DejaVu, unless it lacks glyphs the fallback has.
-    TTF_Font* FontFor(std::string_view text, int pixelSize);
+    TTF_Font* FontFor(const std::string& text, int pixelSize);
     static TextImage Upload(SDL_Surface* surface);
 
     bool ttfReady_ = false;

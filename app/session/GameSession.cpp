@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/session/Json.h"
+#include "app/session/JsonLine.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
@@ -91,13 +91,14 @@ double GameSession::runTimeSec() const { return engine::Engine::Current().clock(
 
 std::string GameSession::SummaryJson(double wallMs) const {
     engine::Engine& engine = engine::Engine::Current();
-    std::string line = "{\"level\":" + std::to_string(engine.activeSceneIndex()) + ",\"result\":";
-    json::AppendString(line, LevelResultName(result_));
-    line += ",\"time\":";
-    json::AppendNumber(line, engine.clock().time);
-    line += ",\"frames\":" + std::to_string(engine.clock().frameCount) + ",\"wallMs\":" + std::to_string(std::llround(wallMs));
-    line += ",\"seed\":" + std::to_string(options_.seed) + "}";
-    return line;
+    json::Object line;
+    line["level"] = engine.activeSceneIndex();
+    line["result"] = LevelResultName(result_);
+    line["time"] = json::Number(engine.clock().time);
+    line["frames"] = engine.clock().frameCount;
+    line["wallMs"] = std::llround(wallMs);
+    line["seed"] = options_.seed;
+    return json::Line(line);
 }
 
 void GameSession::Warn(const std::string& message) { std::fprintf(stderr, "sixtrials: %s\n", message.c_str()); }

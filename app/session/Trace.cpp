@@ -4,10 +4,23 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "app/session/Json.h"
+#include "app/session/JsonLine.h"
 #include "platform/core/Engine.h"
 
 namespace app {
+
+namespace {
+
+/// A line with the frame, the game time and the event's type; the event's fields follow.
+json::Object Begin(engine::Engine* engine, const char* type) {
+    json::Object line;
+    line["frame"] = engine ? engine->clock().frameCount : 0;
+    line["time"] = json::Number(engine ? engine->clock().time : 0.0);
+    line["type"] = type;
+    return line;
+}
+
+}  // namespace
 
 Trace::Trace(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
     if (!file_) throw std::runtime_error(path + ": cannot write the trace file: " + std::strerror(errno));
@@ -26,50 +39,34 @@ void Trace::Attach(engine::Engine& engine) {
 void Trace::Flush() { std::fflush(file_.get()); }
 
 void Trace::Log(engine::LogLevel level, const std::string& text) {
-    std::string& line = Begin("log");
-    line += ",\"level\":";
-    json::AppendString(line, engine::LogLevelName(level));
-    line += ",\"text\":";
-    json::AppendString(line, text);
-    End();
+    json::Object line = Begin(engine_, "log");
+    line["level"] = engine::LogLevelName(level);
+    line["text"] = text;
+    WriteLine(json::Line(line));
 }
 
 void Trace::SceneLoaded(int buildIndex) {
-    std::string& line = Begin("scene");
-    line += ",\"buildIndex\":";
-    line += std::to_string(buildIndex);
-    End();
+    json::Object line = Begin(engine_, "scene");
+    line["buildIndex"] = buildIndex;
+    WriteLine(json::Line(line));
 }
 
 void Trace::ActiveChanged(const engine::GameObject& object, bool active) {
-    std::string& line = Begin("active");
-    line += ",\"path\":";
-    json::AppendString(line, object.transform().path());
-    line += active ? ",\"active\":true" : ",\"active\":false";
-    End();
+    json::Object line = Begin(engine_, "active");
+    line["path"] = object.transform().path();
+    line["active"] = active;
+    WriteLine(json::Line(line));
 }
 
 void Trace::TimeScaleChanged(float timeScale) {
-    std::string& line = Begin("timeScale");
-    line += ",\"timeScale\":";
-    json::AppendNumber(line, timeScale);
-    End();
+    json::Object line = Begin(engine_, "timeScale");
+    line["timeScale"] = json::Number(timeScale);
+    WriteLine(json::Line(line));
 }
 
-std::string& Trace::Begin(const char* type) {
-    line_.clear();
-    line_ += "{\"frame\":";
-    line_ += std::to_string(engine_ ? engine_->clock().frameCount : 0);
-    line_ += ",\"time\":";
-    json::AppendNumber(line_, engine_ ? engine_->clock().time : 0.0);
-    line_ += ",\"type\":";
-    json::AppendString(line_, type);
-    return line_;
-}
-
-void Trace::End() {
-    line_ += "}\n";
-    std::fwrite(line_.data(), 1, line_.size(), file_.get());
+void Trace::WriteLine(std::string text) {
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), file_.get());
 }
 
 }  // namespace app

@@ -32,15 +32,13 @@ public:
     void TimeScaleChanged(float timeScale);
 
 private:
-    /// Starts a line with the frame, the game time and the event's type.
-    std::string& Begin(const char* type);
-    void End();
+    /// Writes one line of JSON and its line end.
+    void WriteLine(std::string text);
 
     struct FileCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, FileCloser> file_;
-    std::string line_;  // reused for every line
     engine::Engine* engine_ = nullptr;
 };
 
