@@ -78,7 +78,7 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
         ->type_name("S")
         ->check(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
         ->group(kGame);
-    cli->add_flag("--autoplay", cl.session.autoplay, "Let the level's bot play")->group(kGame);
+    CLI::Option* autoplay = cli->add_flag("--autoplay", cl.session.autoplay, "Let the level's bot play")->group(kGame);
     cli->add_option("--input", cl.inputPath, "Play the input script FILE (see the README, \"Input scripts\")")
         ->type_name("FILE")
         ->check(kNotEmpty)
@@ -124,12 +124,13 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
         ->check(Seconds(true))
         ->needs(screenshot)
         ->group(kWindow);
-    cli->add_option("--record", cl.recordPath,
+    cli->add_option("--record", cl.session.recordPath,
                     "Write what you do in the window to FILE as an input script, to replay with "
-                    "--headless --seed S --input FILE (record with --fixed-step)")
+                    "--headless --seed S --input FILE (implies --fixed-step)")
         ->type_name("FILE")
         ->check(kNotEmpty)
         ->excludes(headless)
+        ->excludes(autoplay)
         ->group(kWindow);
     return cli;
 }
@@ -151,6 +152,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         throw UsageError(error.what());
     }
     cl.seedGiven = cli->get_option("--seed")->count() > 0;
+    // A recording replays headless in 1/60 s frames: it is played in them too.
+    if (!cl.session.recordPath.empty()) cl.fixedStep = true;
     if (cl.headless && cli->get_option("--seconds")->count() == 0) cl.session.secondsLimit = kDefaultHeadlessSeconds;
     return cl;
 }

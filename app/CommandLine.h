@@ -20,8 +20,6 @@ struct CommandLine {
     bool fixedStep = false;
     std::string screenshotPath;
     double screenshotAtSec = 0;  // game time
-    /// The window writes what the player does to this input script.
-    std::string recordPath;
     bool help = false;
     bool version = false;
 };

@@ -1,10 +1,40 @@
 #include "app/desktop/AudioOut.h"
 
+#include <dlfcn.h>
+
 #include <cstdio>
 
 namespace app {
 
 namespace {
+
+/// While it lives, the ALSA library (which SDL loads when it looks for a sound device) keeps its
+/// own error reports to itself: without a device it would print a dozen lines of them.
+class QuietAlsa {
+public:
+    QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+        if (library_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&Ignore);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);  // ALSA's own reports again, for a device that fails later
+        if (library_) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+
+void SayNoSound() {
+    std::fprintf(stderr, "sixtrials: no sound device (%s); the game plays silent\n", SDL_GetError());
+}
 
 void AudioCallback(void* mixer, Uint8* stream, int bytes) {
     static_cast<AudioMixer*>(mixer)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
@@ -13,8 +43,9 @@ void AudioCallback(void* mixer, Uint8* stream, int bytes) {
 }  // namespace
 
 AudioOut::AudioOut() {
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "sixtrials: no sound (%s)\n", SDL_GetError());
+        SayNoSound();
         return;
     }
     audioStarted_ = true;
@@ -31,11 +62,21 @@ AudioOut::AudioOut() {
     want.userdata = mixer_.get();
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        std::fprintf(stderr, "sixtrials: no sound (%s)\n", SDL_GetError());
+        SayNoSound();
         mixer_.reset();
         return;
     }
     SDL_PauseAudioDevice(device_, 0);
+}
+
+void AudioOut::set_muted(bool muted) {
+    muted_ = muted;
+    if (device_) SDL_PauseAudioDevice(device_, muted_ || paused_);
+}
+
+void AudioOut::set_paused(bool paused) {
+    paused_ = paused;
+    if (device_) SDL_PauseAudioDevice(device_, muted_ || paused_);
 }
 
 AudioOut::~AudioOut() {

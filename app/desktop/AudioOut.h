@@ -1,5 +1,5 @@
 // AudioOut: the sound card, fed by an AudioMixer on SDL's audio thread. Without a sound device the
-// game runs silent.
+// game runs silent, after one line that says so.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +19,11 @@ public:
     AudioOut& operator=(const AudioOut&) = delete;
 
     bool available() const { return device_ != 0; }
+    /// The player's choice (M).
+    void set_muted(bool muted);
+    bool muted() const { return muted_; }
+    /// While the game waits for the player to come back to its window.
+    void set_paused(bool paused);
     /// Main thread, once per frame: what plays now.
     void Update(const std::vector<engine::AudioVoice>& voices) {
         if (mixer_) mixer_->Update(voices);
@@ -27,6 +32,7 @@ public:
 private:
     SDL_AudioDeviceID device_ = 0;
     bool audioStarted_ = false;
+    bool muted_ = false, paused_ = false;
     std::unique_ptr<AudioMixer> mixer_;
 };
 

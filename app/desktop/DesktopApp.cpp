@@ -29,6 +29,17 @@ double FramePeriodSec() {
     return 1.0 / (fps > 0 ? fps : 60);
 }
 
+/// A line of text across the top of the view on a dark band ("Sound off", "Paused").
+void DrawBanner(UiRenderer& ui, const std::string& text, int viewWidthPx, int viewHeightPx) {
+    const float w = static_cast<float>(viewWidthPx), h = static_cast<float>(viewHeightPx), unit = h / 1920.0f;
+    engine::Rect band{w * 0.2f, h - 260 * unit, w * 0.6f, 130 * unit};
+    ui.painter().Fill(band, {0, 0, 0, 0.7f});
+    ui.DrawLabel(text, static_cast<int>(70 * unit), band, engine::Color::white(), engine::TextAnchor::MiddleCenter);
+}
+
+/// How long the mute choice stays on screen.
+constexpr auto kNoticeTime = std::chrono::milliseconds(1500);
+
 }  // namespace
 
 int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream& out, std::ostream& err,
@@ -52,15 +63,21 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     options.screenWidth = view.width;
     options.screenHeight = view.height;
     bool unattended = options.autoplay || options.input.has_value();
+    // A recording replays headless, where advertisements close by themselves: here too, and only so.
+    bool recording = !options.recordPath.empty();
+    // A person playing: the game waits while its window is away. A bot, a script or a screenshot goes on.
+    bool waitsForPlayer = !unattended && commandLine.screenshotPath.empty();
     GameSession session(std::move(options), std::move(content));
     // A person closes advertisements; a scripted or bot run lets them close by themselves too.
-    engine::Ads::MobileAds::service().set_autoClose(unattended);
+    engine::Ads::MobileAds::service().set_autoClose(unattended || recording);
     engine::Engine& engine = engine::Engine::Current();
     DesktopInput devices(session.input());
     AdOverlay adOverlay;
     std::vector<engine::AudioVoice> voices;
 
     bool wantScreenshot = !commandLine.screenshotPath.empty();
+    std::string notice;  // the mute choice, shown until noticeUntil
+    Clock::time_point noticeUntil;
     int exitCode = 0;
     double lastFrameSec = kFixedFrameSec;  // wall-clock time the previous frame took (the first: 1/60 s)
     auto frameStart = Clock::now();
@@ -78,30 +95,47 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         SDL_Event event;
         while (SDL_PollEvent(&event)) devices.Handle(event);
         if (devices.quitRequested()) break;
-        if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click, view.width, view.height);
+        if (auto click = devices.TakeOverlayClick(); click && !recording)
+            adOverlay.Click(*click, view.width, view.height);
+        if (devices.TakeFullScreenToggle()) window->ToggleFullScreen();
+        if (devices.TakeMuteToggle()) {
+            audio.set_muted(!audio.muted());
+            notice = audio.muted() ? "Sound off" : "Sound on";
+            noticeUntil = Clock::now() + kNoticeTime;
+        }
+        // While the window has lost the focus or is minimised the game is not stepped: its clock,
+        // its sound and an advertisement on screen wait where they are.
+        bool away = waitsForPlayer && devices.windowAway();
+        audio.set_paused(away);
 
         // 2. One frame of the game (standing still beneath an advertisement: game speed 0). Under
         //    --fixed-step it lasts 1/60 s and ad loads land before the next, as headless, so the
         //    run repeats; else it lasts as long as the previous frame took.
-        if (commandLine.fixedStep)
-            session.FixedFrame();
-        else
-            session.Frame(lastFrameSec);
-        devices.EndFrame();
-        if (afterFrame) afterFrame();
+        if (!away) {
+            if (commandLine.fixedStep)
+                session.FixedFrame();
+            else
+                session.Frame(lastFrameSec);
+            devices.EndFrame();
+            if (afterFrame) afterFrame();
 
-        // 3. Sound.
-        engine.GetSystem<engine::AudioSystem>().CollectVoices(voices);
-        audio.Update(voices);
+            // 3. Sound.
+            engine.GetSystem<engine::AudioSystem>().CollectVoices(voices);
+            audio.Update(voices);
+        }
 
-        // 4. The picture: scene, effects and UI, then the advertisement over them.
+        // 4. The picture: scene, effects and UI, then the advertisement and the desktop's notes over them.
         renderer->Draw(drawableWidth, drawableHeight, view);
         adOverlay.Update();
         adOverlay.Draw(renderer->ui(), view.width, view.height);
+        if (away)
+            DrawBanner(renderer->ui(), "Paused", view.width, view.height);
+        else if (Clock::now() < noticeUntil)
+            DrawBanner(renderer->ui(), notice, view.width, view.height);
         renderer->EndFrame();
 
         // 5. The screenshot, once its moment of game time has come.
-        if (wantScreenshot && engine::Time::time() + 1e-6 >= commandLine.screenshotAtSec) {
+        if (!away && wantScreenshot && engine::Time::time() + 1e-6 >= commandLine.screenshotAtSec) {
             try {
                 SaveScreenshot(commandLine.screenshotPath, drawableWidth, drawableHeight);
             } catch (const std::exception& error) {
@@ -117,7 +151,8 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                        std::chrono::duration<double>(FramePeriodSec())));
         auto now = Clock::now();
-        lastFrameSec = std::chrono::duration<double>(now - frameStart).count();
+        // The game goes on from where it waited, not by the time it waited.
+        lastFrameSec = away ? kFixedFrameSec : std::chrono::duration<double>(now - frameStart).count();
         frameStart = now;
     }
 

@@ -46,16 +46,36 @@ void DesktopInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    ReleaseAll();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+                default: break;
+            }
             break;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE) {
+        case SDL_KEYDOWN: {
+            // The desktop's own keys: Esc quits, F11 and Alt+Enter switch full screen, M mutes.
+            SDL_Keycode sym = event.key.keysym.sym;
+            if (sym == SDLK_ESCAPE) {
                 quit_ = true;
                 break;
             }
-            if (auto key = KeyCodeFromSdl(event.key.keysym.sym); key != engine::KeyCode::None)
-                state.keysHeld.insert(key);
+            if (sym == SDLK_F11 || (sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
+                if (!event.key.repeat) fullScreenToggle_ = true;
+                break;
+            }
+            if (sym == SDLK_m) {
+                if (!event.key.repeat) muteToggle_ = true;
+                break;
+            }
+            if (auto key = KeyCodeFromSdl(sym); key != engine::KeyCode::None && !overlayActive_) state.keysHeld.insert(key);
             break;
+        }
         case SDL_KEYUP:
             if (auto key = KeyCodeFromSdl(event.key.keysym.sym); key != engine::KeyCode::None)
                 state.keysHeld.erase(key);
@@ -97,10 +117,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
 }
 
 void DesktopInput::set_overlayActive(bool active) {
-    if (active && !overlayActive_) {
-        input_.state.pointerHeld = false;
-        primaryFinger_.reset();
-    }
+    if (active && !overlayActive_) ReleaseAll();
     overlayActive_ = active;
 }
 

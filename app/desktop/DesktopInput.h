@@ -23,13 +23,19 @@ public:
     /// Takes one window event. Edges only: a script or a bot writing the same input keeps what it set
     /// until the devices change.
     void Handle(const SDL_Event& event);
-    /// While an overlay covers the game, the pointer works the overlay: the game sees it let go, and
-    /// each release is kept for TakeOverlayClick.
+    /// While an overlay covers the game, the pointer works the overlay and keys do nothing: the game
+    /// sees everything let go, and each release is kept for TakeOverlayClick.
     void set_overlayActive(bool active);
     /// Where the pointer was released over the overlay since the last call (game pixels).
     std::optional<engine::Vector2> TakeOverlayClick() { return std::exchange(overlayClick_, std::nullopt); }
     /// Esc or the window's close button.
     bool quitRequested() const { return quit_; }
+    /// The window has lost the focus or is minimised: the game waits for the player to come back.
+    bool windowAway() const { return !focused_ || minimized_; }
+    /// F11 or Alt+Enter was pressed since the last call.
+    bool TakeFullScreenToggle() { return std::exchange(fullScreenToggle_, false); }
+    /// M was pressed since the last call.
+    bool TakeMuteToggle() { return std::exchange(muteToggle_, false); }
     /// Lets go of the pointer and every key (focus lost, or an overlay takes the input).
     void ReleaseAll();
     /// After each frame.
@@ -49,6 +55,8 @@ private:
     bool overlayActive_ = false;
     std::optional<engine::Vector2> overlayClick_;
     bool quit_ = false;
+    bool focused_ = true, minimized_ = false;
+    bool fullScreenToggle_ = false, muteToggle_ = false;
 };
 
 /// The engine key for a window key, or KeyCode::None.

@@ -20,6 +20,8 @@ public:
     /// Drawable pixels per window unit, along x and y.
     void PixelsPerUnit(float& x, float& y) const;
     void Present() { SDL_GL_SwapWindow(window_); }
+    /// Full screen on the window's display (at the desktop's resolution), or back to the window.
+    void ToggleFullScreen();
 
 private:
     SDL_Window* window_ = nullptr;

@@ -20,12 +20,12 @@ GameSession::GameSession(SessionOptions options, GameContent content)
         throw SessionError("level " + std::to_string(options_.level) + " is not in the build list (" +
                            (sceneCount == 1 ? "only level 0" : "levels 0 to " + std::to_string(sceneCount - 1)) +
                            ")");
-    if (!options_.tracePath.empty()) {
-        try {
-            trace_ = std::make_unique<Trace>(options_.tracePath);
-        } catch (const std::runtime_error& error) {
-            throw SessionError(error.what());
-        }
+    try {
+        if (!options_.tracePath.empty()) trace_ = std::make_unique<Trace>(options_.tracePath);
+        if (!options_.recordPath.empty())
+            recorder_ = std::make_unique<ScriptRecorder>(options_.recordPath, options_.seed, options_.level);
+    } catch (const std::runtime_error& error) {
+        throw SessionError(error.what());
     }
 
     engine::ResetProcess();
@@ -42,7 +42,10 @@ GameSession::GameSession(SessionOptions options, GameContent content)
 
     if (options_.input) {
         ScriptPlayer::Hooks hooks;
-        hooks.clickButton = content_.clickButton;
+        hooks.clickButton = [this](std::string_view path) {
+            if (recorder_) recorder_->Click(engine::Engine::Current().clock().time, path);
+            return content_.clickButton(path);
+        };
         hooks.activeStartScript = [this] {
             return content_.startScript(engine::Engine::Current().activeSceneIndex());
         };
@@ -57,6 +60,7 @@ GameSession::GameSession(SessionOptions options, GameContent content)
 
 GameSession::~GameSession() {
     if (trace_) trace_->Flush();
+    if (recorder_) recorder_->Flush();
     engine::ResetProcess();  // the engine's observers point into this session
 }
 
@@ -71,6 +75,7 @@ void GameSession::Frame(double realDtSec) {
         if (!bot_) Warn("level " + std::to_string(engine.activeSceneIndex()) + " has no bot; --autoplay does nothing there");
     }
     if (bot_) bot_->Frame(*input_);
+    if (recorder_) recorder_->Frame(engine.clock().time, input_->state);
 
     // The engine's frame, then what the player sees of the outcome.
     engine.Tick(realDtSec);

@@ -12,6 +12,7 @@
 #include "app/session/GameContent.h"
 #include "app/session/InputScript.h"
 #include "app/session/ScriptPlayer.h"
+#include "app/session/ScriptRecorder.h"
 #include "app/session/Trace.h"
 #include "platform/core/Input.h"
 #include "platform/core/SettingsFile.h"
@@ -27,6 +28,7 @@ struct SessionOptions {
     bool autoplay = false;
     std::optional<InputScript> input;
     std::string tracePath;     // empty: no trace
+    std::string recordPath;    // the input the frames sample is written here as an input script; empty: not
     std::string adsPolicy;                         // --ads: items over the settings' policy; empty: none
     std::optional<engine::SettingsFile> settings;  // --settings; empty: the built-in settings
     bool untilResult = false;
@@ -75,6 +77,7 @@ private:
     GameContent content_;
     std::shared_ptr<engine::ManualInput> input_;
     std::unique_ptr<Trace> trace_;
+    std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<autoplay::Bot> bot_;
     bool botStale_ = true;  // a scene was loaded: its level's bot takes over

@@ -67,12 +67,15 @@ TEST(CommandLineTest, OptionsTakeTheirValuesSeparatelyOrAfterAnEqualsSign) {
 
     EXPECT_FALSE(cl.fixedStep);
 
-    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2", "--fixed-step", "--record", "play.txt"});
+    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2", "--fixed-step"});
     EXPECT_FALSE(window.headless);
     EXPECT_TRUE(window.fixedStep);
     EXPECT_EQ(window.screenshotPath, "shot.png");
     EXPECT_DOUBLE_EQ(window.screenshotAtSec, 2);
-    EXPECT_EQ(window.recordPath, "play.txt");
+
+    CommandLine recording = Parse({"--record", "play.txt", "--seed", "5"});
+    EXPECT_EQ(recording.session.recordPath, "play.txt");
+    EXPECT_TRUE(recording.fixedStep) << "a recording replays headless in fixed frames";
     EXPECT_DOUBLE_EQ(window.session.secondsLimit, 0);  // the window runs until the player quits
     EXPECT_FALSE(window.seedGiven);
 }
@@ -102,6 +105,7 @@ TEST(CommandLineTest, AFaultyCommandLineNamesTheOption) {
         {{"--screenshot", "a.png", "--at", "-1"}, "--at: expected a number of seconds, got '-1'"},
         {{"--headless", "--screenshot", "a.png"}, "--headless excludes --screenshot"},
         {{"--record", "play.txt", "--headless"}, "--headless excludes --record"},
+        {{"--record", "play.txt", "--autoplay"}, "--autoplay excludes --record"},
         {{"--headless=maybe"}, "Could not convert: --headless = maybe"},
         {{"--trace="}, "--trace: 1 required FILE missing"},
         {{"--input", ""}, "--input: expected a value, got nothing"},

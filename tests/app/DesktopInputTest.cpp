@@ -61,10 +61,18 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode key) {
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = id;
     return e;
 }
 
@@ -161,17 +169,45 @@ TEST_F(DesktopInputTest, AnOverlayTakesThePointerAndLetsTheGameSeeItReleased) {
     ASSERT_TRUE(click.has_value());
     EXPECT_EQ(*click, engine::Vector2(1060, 1880));
     EXPECT_FALSE(devices.TakeOverlayClick().has_value());
-    devices.Handle(Key(SDL_KEYDOWN, SDLK_SPACE));  // keys still reach the game
-    EXPECT_EQ(input.state.keysHeld.count(engine::KeyCode::Space), 1u);
+    devices.Handle(Key(SDL_KEYDOWN, SDLK_SPACE));  // nor do keys reach the game
+    EXPECT_TRUE(input.state.keysHeld.empty());
 }
 
 TEST_F(DesktopInputTest, LosingFocusLetsGoOfEverything) {
     devices.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 640, 480));
     devices.Handle(Key(SDL_KEYDOWN, SDLK_d));
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    devices.Handle(focus);
+    devices.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_FALSE(input.state.pointerHeld);
     EXPECT_TRUE(input.state.keysHeld.empty());
+}
+
+TEST_F(DesktopInputTest, TheWindowIsAwayWhileItHasLostTheFocusOrIsMinimised) {
+    EXPECT_FALSE(devices.windowAway());
+    devices.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_TRUE(devices.windowAway());
+    devices.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    devices.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_TRUE(devices.windowAway()) << "still minimised";
+    devices.Handle(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_FALSE(devices.windowAway());
+}
+
+TEST_F(DesktopInputTest, F11AndAltEnterSwitchFullScreenAndMMutesWithoutReachingTheGame) {
+    devices.Handle(Key(SDL_KEYDOWN, SDLK_F11));
+    EXPECT_TRUE(devices.TakeFullScreenToggle());
+    EXPECT_FALSE(devices.TakeFullScreenToggle());
+    devices.Handle(Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(devices.TakeFullScreenToggle());
+    devices.Handle(Key(SDL_KEYDOWN, SDLK_m));
+    EXPECT_TRUE(devices.TakeMuteToggle());
+    EXPECT_FALSE(devices.TakeMuteToggle());
+    EXPECT_TRUE(input.state.keysHeld.empty());
+
+    SDL_Event held = Key(SDL_KEYDOWN, SDLK_m);
+    held.key.repeat = 1;  // a key held down repeats: one toggle per press
+    devices.Handle(held);
+    EXPECT_FALSE(devices.TakeMuteToggle());
+    devices.Handle(Key(SDL_KEYDOWN, SDLK_RETURN));  // Enter alone is the game's
+    EXPECT_FALSE(devices.TakeFullScreenToggle());
+    EXPECT_EQ(input.state.keysHeld, (std::set<engine::KeyCode>{engine::KeyCode::Return}));
 }

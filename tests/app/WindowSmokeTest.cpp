@@ -7,6 +7,7 @@
 #include <memory>
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "AppFixture.h"
@@ -123,4 +124,21 @@ TEST_F(WindowSmokeTest, AFixedStepWindowTakesTheSamePictureOfABotsPlayEveryTime)
     EXPECT_TRUE(LooksLikeAPicture(a)) << "the picture looks blank";
     ASSERT_EQ(a.rgb.size(), b.rgb.size());
     EXPECT_TRUE(a.rgb == b.rgb) << DifferentShare(a, b) * 100 << "% of the pixels differ";
+}
+
+TEST_F(WindowSmokeTest, WithoutASoundDeviceOneLineSaysSoAndTheGamePlaysSilent) {
+    std::string output;
+    // ALSA is asked for a device that does not exist, on any machine.
+    ASSERT_EQ(app_testing::RunUnderXvfb("env SDL_AUDIODRIVER=alsa AUDIODEV=sixtrials-no-such-device " SIXTRIALS_BINARY
+                                        " --seconds 0.2 --fixed-step",
+                                        &output),
+              0)
+        << output;
+    std::istringstream lines(output);
+    std::vector<std::string> aboutSound;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("sound") != std::string::npos || line.find("ALSA") != std::string::npos) aboutSound.push_back(line);
+    ASSERT_EQ(aboutSound.size(), 1u) << output;
+    EXPECT_EQ(aboutSound[0].rfind("sixtrials: no sound device (", 0), 0u) << output;
+    EXPECT_NE(aboutSound[0].find("the game plays silent"), std::string::npos) << output;
 }

@@ -1,0 +1,59 @@
+#include "app/session/ScriptRecorder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "app/session/KeyNames.h"
+#include "app/session/ScriptPlayer.h"
+#include "platform/core/Time.h"
+
+namespace app {
+
+ScriptRecorder::ScriptRecorder(const std::string& path, std::uint32_t seed, int level) : file_(path, std::ios::binary) {
+    if (!file_) throw std::runtime_error(path + ": cannot write the recording");
+    file_ << "# Recorded at seed " << seed << ", level " << level << ". Replay it with\n"
+          << "#   sixtrials --headless --seed " << seed << " --level " << level << " --input " << path << "\n";
+}
+
+void ScriptRecorder::Click(double timeSec, std::string_view path) { Line(timeSec, "click", std::string(path)); }
+
+void ScriptRecorder::Frame(double timeSec, const engine::InputState& state) {
+    // The pointer: a tap, a press or a release where it is, or a move.
+    if (state.pointerTapped)
+        Line(timeSec, "tap", Position(state.pointerPosition));
+    else if (state.pointerHeld != last_.pointerHeld)
+        Line(timeSec, state.pointerHeld ? "down" : "up", Position(state.pointerPosition));
+    else if (state.pointerPosition.x != last_.pointerPosition.x || state.pointerPosition.y != last_.pointerPosition.y)
+        Line(timeSec, "move", Position(state.pointerPosition));
+
+    // Keys let go, then keys pressed.
+    std::vector<engine::KeyCode> released, pressed;
+    std::set_difference(last_.keysHeld.begin(), last_.keysHeld.end(), state.keysHeld.begin(), state.keysHeld.end(),
+                        std::back_inserter(released));
+    std::set_difference(state.keysHeld.begin(), state.keysHeld.end(), last_.keysHeld.begin(), last_.keysHeld.end(),
+                        std::back_inserter(pressed));
+    for (engine::KeyCode key : released) Line(timeSec, "keyup", std::string(KeyCodeName(key)));
+    for (engine::KeyCode key : pressed) Line(timeSec, "keydown", std::string(KeyCodeName(key)));
+
+    last_ = state;
+    last_.pointerTapped = false;
+}
+
+void ScriptRecorder::Line(double timeSec, std::string_view verb, const std::string& arguments) {
+    // The shortest text that reads back as the same time: the event lands on the same frame.
+    file_ << fmt::format("{} {}", timeSec, verb);
+    if (!arguments.empty()) file_ << ' ' << arguments;
+    file_ << '\n';
+}
+
+std::string ScriptRecorder::Position(engine::Vector2 pixels) const {
+    float toScriptX = kScriptScreenWidth / static_cast<float>(engine::Screen::width());
+    float toScriptY = kScriptScreenHeight / static_cast<float>(engine::Screen::height());
+    return fmt::format("{} {}", pixels.x * toScriptX, pixels.y * toScriptY);
+}
+
+}  // namespace app

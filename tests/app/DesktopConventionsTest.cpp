@@ -1,0 +1,149 @@
+// The desktop's conventions in a real window: a recorded run replays headless to the same trace, and
+// the game waits while its window is away.
+#include "AppFixture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "VirtualDisplay.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/desktop/DesktopApp.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using app_testing::ScratchFile;
+
+/// The middle of a UI element in window units (the 540 x 960 window shows the whole view).
+SDL_Point WindowPointOf(const std::string& path) {
+    engine::Transform* element = engine::GameObject::Find("Canvas")->transform().Find(path);
+    engine::Rect rect = element->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    return {static_cast<int>(rect.x + rect.width / 2), engine::Screen::height() - static_cast<int>(rect.y + rect.height / 2)};
+}
+
+void PushMouse(Uint32 type, SDL_Point at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = at.x;
+        e.button.y = at.y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+class DesktopConventionsTest : public app_testing::VirtualDisplayTest {};
+
+Uint32 PushWindowEvent(Uint32, void* id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(reinterpret_cast<std::uintptr_t>(id));
+    SDL_PushEvent(&e);
+    return 0;  // once
+}
+
+}  // namespace
+
+TEST_F(DesktopConventionsTest, ARecordedWindowRunReplaysHeadlessToTheSameTrace) {
+    if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
+    ScratchFile script("recorded.txt"), windowTrace("window-trace.jsonl"), headlessTrace("headless-trace.jsonl");
+
+    // A player's mouse and keys on red light: the start button, the two tips pages (each a press and
+    // release within one frame), then running with the button held while W is down.
+    const SDL_Point middle{270, 480};
+    const std::map<long long, std::function<void()>> player = {
+        {10, [] { PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf("Panel/Start/StartButton")); }},
+        {12, [] { PushMouse(SDL_MOUSEBUTTONUP, WindowPointOf("Panel/Start/StartButton")); }},
+        {30, [] {
+             PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf("Panel/Tips/Continue"));
+             PushMouse(SDL_MOUSEBUTTONUP, WindowPointOf("Panel/Tips/Continue"));
+         }},
+        {45, [] {
+             PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf("Panel/Tips/Continue"));
+             PushMouse(SDL_MOUSEBUTTONUP, WindowPointOf("Panel/Tips/Continue"));
+         }},
+        {70, [&] {
+             PushMouse(SDL_MOUSEBUTTONDOWN, middle);
+             PushKey(SDL_KEYDOWN, SDLK_w);
+         }},
+        {100, [&] { PushMouse(SDL_MOUSEMOTION, {middle.x + 40, middle.y - 30}); }},
+        {160, [&] {
+             PushMouse(SDL_MOUSEBUTTONUP, {middle.x + 40, middle.y - 30});
+             PushKey(SDL_KEYUP, SDLK_w);
+         }},
+    };
+    const std::string tracePath = windowTrace.path(), recordPath = script.path();
+    const char* argv[] = {"sixtrials", "--seed", "7", "--seconds", "4", "--trace", tracePath.c_str(),
+                          "--record", recordPath.c_str()};
+    app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+    std::ostringstream out, err;
+    int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&] {
+        if (auto step = player.find(engine::Time::frameCount()); step != player.end()) step->second();
+    });
+    ASSERT_EQ(code, 0) << err.str();
+
+    app::SessionOptions replay;
+    replay.seed = 7;
+    replay.secondsLimit = 4;
+    replay.tracePath = headlessTrace.path();
+    replay.input = app::LoadInputScript(script.path());
+    std::string summary = app::RunHeadless(std::move(replay), app::GameContent::Game());
+
+    std::vector<std::string> recorded = script.Lines(), window = windowTrace.Lines(), headless = headlessTrace.Lines();
+    std::string recording;
+    for (const std::string& line : recorded) recording += line + "\n";
+    EXPECT_EQ(recorded.at(0).rfind("# Recorded at seed 7, level 0.", 0), 0u) << recording;
+    for (const char* verb : {" down ", " up ", " tap ", " move ", " keydown W", " keyup W"})
+        EXPECT_NE(recording.find(verb), std::string::npos) << verb << " in\n" << recording;
+    auto started = std::find_if(window.begin(), window.end(), [](const std::string& line) {
+        return line.find(R"("path":"Canvas/Panel/Start","active":false)") != std::string::npos;
+    });
+    EXPECT_NE(started, window.end()) << "the player's press on the start button started the level";
+    EXPECT_EQ(headless, window) << recording;
+    EXPECT_EQ(summary.substr(0, summary.find(",\"wallMs\"")), out.str().substr(0, out.str().find(",\"wallMs\"")));
+}
+
+TEST_F(DesktopConventionsTest, TheGameWaitsWhereItWasWhileTheWindowHasLostTheFocus) {
+    if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
+    using Clock = std::chrono::steady_clock;
+    struct Step {
+        double gameSec;
+        Clock::time_point wall;
+    };
+    std::vector<Step> steps;
+    const char* argv[] = {"sixtrials", "--seed", "7", "--seconds", "1"};
+    app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+    std::ostringstream out, err;
+    int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&] {
+        steps.push_back({engine::Time::time(), Clock::now()});
+        if (engine::Time::frameCount() == 20) {
+            PushWindowEvent(0, reinterpret_cast<void*>(SDL_WINDOWEVENT_FOCUS_LOST));
+            SDL_AddTimer(600, PushWindowEvent, reinterpret_cast<void*>(SDL_WINDOWEVENT_FOCUS_GAINED));
+        }
+    });
+    ASSERT_EQ(code, 0) << err.str();
+    ASSERT_GT(steps.size(), 21u);
+
+    // The wall clock ran on between frames 20 and 21; the game's clock did not jump with it.
+    EXPECT_GT(steps[20].wall - steps[19].wall, std::chrono::milliseconds(500));
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_LT(steps[i].gameSec - steps[i - 1].gameSec, 0.1) << "frame " << i + 1;
+}
