@@ -1,14 +1,19 @@
 #include "ads/AdSettings.h"
 
+#include <toml++/toml.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <memory>
 #include <functional>
+#include <sstream>
 #include <string_view>
 
 #include "platform/core/ProcessReset.h"
 
 namespace {
-
-using engine::SettingsValue::ParseBool;
-using engine::SettingsValue::ParseSeconds;
 
 /// Ad unit identifiers have the form "ca-app-pub-<digits>/<digits>".
 bool IsAdUnitId(std::string_view text) {
@@ -22,49 +27,101 @@ bool IsAdUnitId(std::string_view text) {
     return slash != std::string_view::npos && digits(text.substr(0, slash)) && digits(text.substr(slash + 1));
 }
 
-/// One key: reads its value into the settings, or returns what is wrong with it.
+/// A value as the file wrote it, for messages: true, 2.5, 'test'.
+std::string Written(const toml::node& value) {
+    std::ostringstream text;
+    value.visit([&](const auto& v) { text << v; });
+    return text.str();
+}
+
+/// One key of the [ads] table: reads its value into the settings, or returns what is wrong with it.
 struct Key {
     std::string_view name;
-    std::function<std::string(std::string_view value, AdSettings& settings)> read;
+    std::function<std::string(const toml::node& value, AdSettings& settings)> read;
 };
 
-std::string UnitId(std::string_view value, std::string& out) {
-    if (!IsAdUnitId(value))
-        return "expected an ad unit id of the form ca-app-pub-<digits>/<digits>, got '" + std::string(value) + "'";
-    out = value;
+std::string UnitId(const toml::node& value, std::string& out) {
+    const std::string* text = value.is_string() ? &value.as_string()->get() : nullptr;
+    if (!text || !IsAdUnitId(*text))
+        return "expected an ad unit id of the form \"ca-app-pub-<digits>/<digits>\", got " + Written(value);
+    out = *text;
     return {};
 }
 
-std::string Bool(std::string_view value, bool& out) {
-    return ParseBool(value, out) ? std::string() : "expected true or false, got '" + std::string(value) + "'";
+std::string Bool(const toml::node& value, bool& out) {
+    if (!value.is_boolean()) return "expected true or false, got " + Written(value);
+    out = value.as_boolean()->get();
+    return {};
 }
 
-std::string Seconds(std::string_view value, float& out) {
-    return ParseSeconds(value, out) ? std::string()
-                                    : "expected a number of seconds, 0 or more, got '" + std::string(value) + "'";
+std::string Seconds(const toml::node& value, float& out) {
+    std::optional<double> seconds = value.value_exact<double>();
+    if (!seconds && value.is_integer()) seconds = static_cast<double>(value.as_integer()->get());
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
+        return "expected a number of seconds, 0 or more, got " + Written(value);
+    out = static_cast<float>(*seconds);
+    return {};
 }
 
 const Key kKeys[] = {
-    {"ads.interstitial_unit_id", [](auto v, AdSettings& s) { return UnitId(v, s.interstitialUnitId); }},
-    {"ads.rewarded_unit_id", [](auto v, AdSettings& s) { return UnitId(v, s.rewardedUnitId); }},
-    {"ads.fill", [](auto v, AdSettings& s) { return Bool(v, s.policy.fill); }},
-    {"ads.fail_to_show", [](auto v, AdSettings& s) { return Bool(v, s.policy.failToShow); }},
-    {"ads.reward", [](auto v, AdSettings& s) { return Bool(v, s.policy.reward); }},
-    {"ads.reward_at_sec",
-     [](auto v, AdSettings& s) {
+    {"interstitial_unit_id", [](auto& v, AdSettings& s) { return UnitId(v, s.interstitialUnitId); }},
+    {"rewarded_unit_id", [](auto& v, AdSettings& s) { return UnitId(v, s.rewardedUnitId); }},
+    {"fill", [](auto& v, AdSettings& s) { return Bool(v, s.policy.fill); }},
+    {"fail_to_show", [](auto& v, AdSettings& s) { return Bool(v, s.policy.failToShow); }},
+    {"reward", [](auto& v, AdSettings& s) { return Bool(v, s.policy.reward); }},
+    {"reward_at_sec",
+     [](auto& v, AdSettings& s) {
          float seconds = 0;
          std::string error = Seconds(v, seconds);
          if (error.empty()) s.policy.rewardAtSec = seconds;
          return error;
      }},
-    {"ads.duration_sec", [](auto v, AdSettings& s) { return Seconds(v, s.policy.durationSec); }},
-    {"ads.latency_sec", [](auto v, AdSettings& s) { return Seconds(v, s.policy.latencySec); }},
+    {"duration_sec", [](auto& v, AdSettings& s) { return Seconds(v, s.policy.durationSec); }},
+    {"latency_sec", [](auto& v, AdSettings& s) { return Seconds(v, s.policy.latencySec); }},
 };
 
 std::string KnownKeys() {
     std::string names;
-    for (const Key& key : kKeys) names += (names.empty() ? "" : ", ") + std::string(key.name);
+    for (const Key& key : kKeys) names += (names.empty() ? "ads." : ", ads.") + std::string(key.name);
     return names;
+}
+
+/// "FILE:LINE: message" for something at `where`.
+std::string ErrorAt(const std::string& sourceName, const toml::source_region& where, const std::string& message) {
+    return sourceName + ":" + std::to_string(where.begin.line) + ": " + message;
+}
+
+/// The settings of a parsed file, or nothing and `error` set.
+std::optional<AdSettings> FromTable(const toml::table& file, const std::string& sourceName, std::string& error) {
+    AdSettings settings;
+    for (auto&& [name, value] : file) {
+        if (name.str() != "ads") {
+            error = ErrorAt(sourceName, name.source(),
+                            "unknown key '" + std::string(name.str()) + "' (known keys: " + KnownKeys() + ")");
+            return std::nullopt;
+        }
+        if (!value.is_table()) {
+            error = ErrorAt(sourceName, value.source(), "ads: expected the [ads] table, got " + Written(value));
+            return std::nullopt;
+        }
+    }
+    const toml::table* ads = file["ads"].as_table();
+    if (!ads) return settings;
+    for (auto&& [name, value] : *ads) {
+        const std::string fullName = "ads." + std::string(name.str());
+        const Key* key = nullptr;
+        for (const Key& k : kKeys)
+            if (k.name == name.str()) key = &k;
+        if (!key) {
+            error = ErrorAt(sourceName, name.source(), "unknown key '" + fullName + "' (known keys: " + KnownKeys() + ")");
+            return std::nullopt;
+        }
+        if (std::string problem = key->read(value, settings); !problem.empty()) {
+            error = ErrorAt(sourceName, value.source(), fullName + ": " + problem);
+            return std::nullopt;
+        }
+    }
+    return settings;
 }
 
 AdSettings& Installed() {
@@ -77,27 +134,33 @@ AdSettings& Installed() {
 }  // namespace
 
 std::optional<AdSettings> AdSettings::Load(const std::string& path, std::string& error) {
-    auto file = engine::SettingsFile::Load(path, error);
-    if (!file) return std::nullopt;
-    return FromFile(*file, error);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::string text;
+    if (file) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) text.append(buffer, n);
+    }
+    if (!file || std::ferror(file.get())) {  // a folder fails here
+        error = path + ": cannot read the file: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    return Parse(text, path, error);
 }
 
-std::optional<AdSettings> AdSettings::FromFile(const engine::SettingsFile& file, std::string& error) {
-    AdSettings settings;
-    for (const engine::SettingsFile::Entry& entry : file.entries()) {
-        const Key* key = nullptr;
-        for (const Key& k : kKeys)
-            if (k.name == entry.key) key = &k;
-        if (!key) {
-            error = file.ErrorAt(entry, "unknown key '" + entry.key + "' (known keys: " + KnownKeys() + ")");
-            return std::nullopt;
-        }
-        if (std::string problem = key->read(entry.value, settings); !problem.empty()) {
-            error = file.ErrorAt(entry, entry.key + ": " + problem);
-            return std::nullopt;
-        }
+std::optional<AdSettings> AdSettings::Parse(std::string_view text, const std::string& sourceName, std::string& error) {
+    toml::table file;
+    try {
+        file = toml::parse(text, std::string_view(sourceName));
+    } catch (const toml::parse_error& syntax) {
+        const toml::source_position& at = syntax.source().begin;
+        error = sourceName + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+                std::string(syntax.description());
+        // What an unquoted unit id of an older file gets: say what TOML wants.
+        if (syntax.description().find("could not determine value type") != std::string_view::npos)
+            error += " (text values are written in quotes)";
+        return std::nullopt;
     }
-    return settings;
+    return FromTable(file, sourceName, error);
 }
 
 const AdSettings& AdSettings::Current() { return Installed(); }

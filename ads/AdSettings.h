@@ -1,27 +1,28 @@
 // AdSettings: the game's advertisement settings: the two ad unit identifiers and the simulated
-// ad network's policy, with built-in defaults and a settings file that overrides them.
+// ad network's policy, with built-in defaults and a TOML settings file that overrides them.
 //
-// The file is a settings file (platform/core/SettingsFile.h: `key = value` lines, whole-line `#`
-// comments). Every key is optional; an unknown key or a bad value is an error naming the file and
-// the line:
+// Every key of the file's [ads] table is optional; an unknown key, a value of the wrong type or
+// out of range is an error naming the file and the line, as is a TOML syntax error (with its column):
 //
-//   ads.interstitial_unit_id = ca-app-pub-3940256099942544/1033173712
-//   ads.rewarded_unit_id     = ca-app-pub-3940256099942544/5224354917
-//   ads.fill          = true    # true or false: loads deliver an advertisement
-//   ads.fail_to_show  = false   # showing a loaded advertisement fails
-//   ads.reward        = true    # rewarded advertisements grant their reward
-//   ads.reward_at_sec = 4       # seconds on screen before the reward (absent: at the end)
-//   ads.duration_sec  = 5       # seconds on screen before it closes by itself
-//   ads.latency_sec   = 0       # wall-clock seconds a load takes (0: the next frame)
+//   [ads]
+//   interstitial_unit_id = "ca-app-pub-3940256099942544/1033173712"
+//   rewarded_unit_id     = "ca-app-pub-3940256099942544/5224354917"
+//   fill          = true    # loads deliver an advertisement
+//   fail_to_show  = false   # showing a loaded advertisement fails
+//   reward        = true    # rewarded advertisements grant their reward
+//   reward_at_sec = 4       # seconds on screen before the reward (absent: at the end)
+//   duration_sec  = 5       # seconds on screen before it closes by itself
+//   latency_sec   = 0       # wall-clock seconds a load takes (0: the next frame)
 //
-// (The comments above are for this page: in a file a comment takes a whole line.)
+// Dotted keys (`ads.fill = true`) are the same keys in TOML, so older files of `key = value` lines
+// still read where their values are valid TOML (unit ids need their quotes).
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "platform/ads/AdPolicy.h"
-#include "platform/core/SettingsFile.h"
+#include <string_view>
 
 struct AdSettings {
     /// The advertising vendor's public test units.
@@ -33,11 +34,11 @@ struct AdSettings {
     /// What the host hands to engine::Ads::MobileAds::SetPolicy.
     engine::Ads::AdPolicy policy;
 
-    /// The defaults overridden by the file at `path`; nothing, and `error` set, when the file cannot
-    /// be read or holds a mistake.
+    /// The defaults overridden by the file at `path`; nothing, and `error` set ("FILE:LINE: what is
+    /// wrong"), when the file cannot be read or holds a mistake.
     static std::optional<AdSettings> Load(const std::string& path, std::string& error);
-    /// The defaults overridden by the entries of `file`.
-    static std::optional<AdSettings> FromFile(const engine::SettingsFile& file, std::string& error);
+    /// The same for TOML text that came from `sourceName` (the name used in messages).
+    static std::optional<AdSettings> Parse(std::string_view text, const std::string& sourceName, std::string& error);
 
     /// The settings in force, which the ad manager reads: the defaults until a host installs others.
     /// engine::ResetProcess restores the defaults.

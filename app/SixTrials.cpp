@@ -20,7 +20,7 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
         if (!commandLine.inputPath.empty()) commandLine.session.input = LoadInputScript(commandLine.inputPath);
         if (!commandLine.settingsPath.empty()) {
             std::string error;
-            commandLine.session.settings = engine::SettingsFile::Load(commandLine.settingsPath, error);
+            commandLine.session.settings = AdSettings::Load(commandLine.settingsPath, error);
             if (!commandLine.session.settings) throw UsageError(error);
         }
     } catch (const UsageError& error) {

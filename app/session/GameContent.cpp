@@ -22,14 +22,9 @@ namespace {
 
 /// The ad settings (unit ids and the simulated network's policy) from the file, then the policy
 /// items of the command line over them.
-std::string ConfigureAds(const engine::SettingsFile* file, std::string_view adsPolicy) {
+std::string ConfigureAds(const AdSettings* fromFile, std::string_view adsPolicy) {
     std::string error;
-    AdSettings settings;
-    if (file) {
-        auto fromFile = AdSettings::FromFile(*file, error);
-        if (!fromFile) return error;
-        settings = std::move(*fromFile);
-    }
+    AdSettings settings = fromFile ? *fromFile : AdSettings{};
     if (!adsPolicy.empty()) {
         auto policy = engine::Ads::ParseAdPolicy(adsPolicy, settings.policy, error);
         if (!policy) return "--ads: " + error;

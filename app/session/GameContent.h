@@ -10,7 +10,7 @@
 
 #include "autoplay/Bot.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/SettingsFile.h"
+#include "ads/AdSettings.h"
 
 namespace app {
 
@@ -27,10 +27,10 @@ struct GameContent {
     std::function<std::unique_ptr<autoplay::Bot>(int buildIndex)> createBot;
     /// Whether the active level shows its win or lose page.
     std::function<LevelResult()> result;
-    /// Configures the game from the --settings file (may be null) and the --ads policy items (may
-    /// be empty) before the first scene loads; returns an error message ("FILE:LINE: ...") for
-    /// what the game rejects, else an empty string.
-    std::function<std::string(const engine::SettingsFile* settings, std::string_view adsPolicy)> configure;
+    /// Configures the game from the --settings file's settings (may be null) and the --ads policy
+    /// items (may be empty) before the first scene loads; returns an error message for what the
+    /// game rejects, else an empty string.
+    std::function<std::string(const AdSettings* settings, std::string_view adsPolicy)> configure;
     /// Clicks the button at an object path; false when there is no active button there.
     std::function<bool(std::string_view path)> clickButton;
 

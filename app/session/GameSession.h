@@ -15,7 +15,6 @@
 #include "app/session/ScriptRecorder.h"
 #include "app/session/Trace.h"
 #include "platform/core/Input.h"
-#include "platform/core/SettingsFile.h"
 
 namespace app {
 
@@ -30,7 +29,7 @@ struct SessionOptions {
     std::string tracePath;     // empty: no trace
     std::string recordPath;    // the input the frames sample is written here as an input script; empty: not
     std::string adsPolicy;                         // --ads: items over the settings' policy; empty: none
-    std::optional<engine::SettingsFile> settings;  // --settings; empty: the built-in settings
+    std::optional<AdSettings> settings;            // --settings; empty: the built-in settings
     bool untilResult = false;
     double secondsLimit = 0;  // run time (the sum of frame times) after which the run ends; 0: never
     int screenWidth = 1080;   // the game view in pixels (engine::Screen)

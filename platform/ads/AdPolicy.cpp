@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/SettingsFile.h"
+#include <charconv>
+#include <cmath>
 
 namespace engine::Ads {
 
@@ -15,6 +16,16 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
+}
+
+/// A finite decimal number of seconds, 0 or more ("5", "0.25"), the whole text.
+bool ParseSeconds(std::string_view text, float& out) {
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
+    if (!std::isfinite(value) || value < 0) return false;
+    out = value;
+    return true;
 }
 
 }  // namespace
@@ -34,7 +45,7 @@ std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& bas
         if (equals != std::string_view::npos && (name == "duration" || name == "reward_at" || name == "latency")) {
             std::string_view value = item.substr(equals + 1);
             float seconds = 0;
-            if (!SettingsValue::ParseSeconds(value, seconds)) {
+            if (!ParseSeconds(value, seconds)) {
                 error = fmt::format("ad policy item '{}': expected a number of seconds, 0 or more, got '{}'", item,
                                     value);
                 return std::nullopt;

@@ -1,4 +1,4 @@
-// Settings files, the advertisement settings read from them, and the --ads policy string.
+// The advertisement settings read from their TOML file, and the --ads policy string.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -8,16 +8,13 @@
 #include "ads/AdSettings.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/core/ProcessReset.h"
-#include "platform/core/SettingsFile.h"
 
 namespace Ads = engine::Ads;
 
 namespace {
 
 std::optional<AdSettings> Parse(const std::string& text, std::string& error) {
-    auto file = engine::SettingsFile::Parse(text, "settings.ini", error);
-    if (!file) return std::nullopt;
-    return AdSettings::FromFile(*file, error);
+    return AdSettings::Parse(text, "settings.toml", error);
 }
 
 TEST(AdSettingsTest, WithoutAFileTheVendorsTestUnitsAndTheDefaultPolicyApply) {
@@ -28,53 +25,66 @@ TEST(AdSettingsTest, WithoutAFileTheVendorsTestUnitsAndTheDefaultPolicyApply) {
     EXPECT_EQ(Ads::FormatAdPolicy(settings.policy), "fill,nofailshow,reward,duration=5,latency=0");
 }
 
-TEST(AdSettingsTest, AFileSetsEveryKeyWithCommentsBlankLinesAndSpacesAllowed) {
-    const std::string text =
+TEST(AdSettingsTest, TheAdsTableSetsEveryKeyAndTheOlderDottedLinesReadTheSame) {
+    const std::string table =
         "\xEF\xBB\xBF# Ads for the store build\r\n"
-        "ads.interstitial_unit_id = ca-app-pub-1234567890123456/1111111111\r\n"
+        "[ads]\r\n"
+        "interstitial_unit_id = \"ca-app-pub-1234567890123456/1111111111\"\r\n"
         "\r\n"
-        "  ads.rewarded_unit_id=ca-app-pub-1234567890123456/2222222222  \n"
+        "  rewarded_unit_id='ca-app-pub-1234567890123456/2222222222'  # a literal string\n"
         "\t# the simulated network\n"
-        "ads.fill = false\n"
-        "ads.fail_to_show = true\n"
-        "ads.reward = false\n"
+        "fill = false\n"
+        "fail_to_show = true\n"
+        "reward = false\n"
+        "reward_at_sec = 2.5\n"
+        "duration_sec = 30\n"
+        "latency_sec = 0.25";
+    const std::string dotted =
+        "# The form of older files: dotted keys, where the values are TOML too\n"
+        "ads.interstitial_unit_id = \"ca-app-pub-1234567890123456/1111111111\"\n"
+        "ads.rewarded_unit_id     = \"ca-app-pub-1234567890123456/2222222222\"\n"
+        "ads.fill          = false\n"
+        "ads.fail_to_show  = true\n"
+        "ads.reward        = false\n"
         "ads.reward_at_sec = 2.5\n"
-        "ads.duration_sec = 30\n"
-        "ads.latency_sec = 0.25";
+        "ads.duration_sec  = 30\n"
+        "ads.latency_sec   = 0.25\n";
+    for (const std::string& text : {table, dotted}) {
+        std::string error;
+        auto settings = Parse(text, error);
+        ASSERT_TRUE(settings) << error;
+        EXPECT_EQ(settings->interstitialUnitId, "ca-app-pub-1234567890123456/1111111111");
+        EXPECT_EQ(settings->rewardedUnitId, "ca-app-pub-1234567890123456/2222222222");
+        EXPECT_EQ(Ads::FormatAdPolicy(settings->policy),
+                  "nofill,failshow,noreward,reward_at=2.5,duration=30,latency=0.25");
+    }
     std::string error;
-    auto settings = Parse(text, error);
-    ASSERT_TRUE(settings) << error;
-    EXPECT_EQ(settings->interstitialUnitId, "ca-app-pub-1234567890123456/1111111111");
-    EXPECT_EQ(settings->rewardedUnitId, "ca-app-pub-1234567890123456/2222222222");
-    EXPECT_EQ(Ads::FormatAdPolicy(settings->policy), "nofill,failshow,noreward,reward_at=2.5,duration=30,latency=0.25");
+    EXPECT_TRUE(Parse("# nothing set\n", error)) << error;
 }
 
 TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
+    const std::string knownKeys =
+        "(known keys: ads.interstitial_unit_id, ads.rewarded_unit_id, ads.fill, ads.fail_to_show, ads.reward, "
+        "ads.reward_at_sec, ads.duration_sec, ads.latency_sec)";
+    const std::string unitId = "expected an ad unit id of the form \"ca-app-pub-<digits>/<digits>\", got ";
     struct Case {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     };
     const Case cases[] = {
-        {"ads.fill true", "settings.ini:1: expected key = value"},
-        {"# fine\n\n= true", "settings.ini:3: expected key = value"},
-        {"ads fill = true", "settings.ini:1: a key is made of letters, digits, '.', '_' and '-', got 'ads fill'"},
-        {"ads.fill = true\nads.fill = false", "settings.ini:2: ads.fill is already set on line 1"},
-        {"ads.fill = yes", "settings.ini:1: ads.fill: expected true or false, got 'yes'"},
-        {"ads.reward =", "settings.ini:1: ads.reward: expected true or false, got ''"},
-        {"ads.duration_sec = -1",
-         "settings.ini:1: ads.duration_sec: expected a number of seconds, 0 or more, got '-1'"},
-        {"ads.latency_sec = 1s", "settings.ini:1: ads.latency_sec: expected a number of seconds, 0 or more, got '1s'"},
+        {"[ads]\nfill = \"yes\"", "settings.toml:2: ads.fill: expected true or false, got 'yes'"},
+        {"ads.reward = 1", "settings.toml:1: ads.reward: expected true or false, got 1"},
+        {"ads.duration_sec = -1", "settings.toml:1: ads.duration_sec: expected a number of seconds, 0 or more, got -1"},
+        {"ads.latency_sec = \"1s\"",
+         "settings.toml:1: ads.latency_sec: expected a number of seconds, 0 or more, got '1s'"},
         {"ads.reward_at_sec = inf",
-         "settings.ini:1: ads.reward_at_sec: expected a number of seconds, 0 or more, got 'inf'"},
-        {"ads.rewarded_unit_id = test",
-         "settings.ini:1: ads.rewarded_unit_id: expected an ad unit id of the form ca-app-pub-<digits>/<digits>, "
-         "got 'test'"},
-        {"ads.interstitial_unit_id = ca-app-pub-3940256099942544/1033173712 # test unit",
-         "settings.ini:1: ads.interstitial_unit_id: expected an ad unit id of the form ca-app-pub-<digits>/<digits>, "
-         "got 'ca-app-pub-3940256099942544/1033173712 # test unit'"},
-        {"ads.fill = true\r\nads.filll = true",
-         "settings.ini:2: unknown key 'ads.filll' (known keys: ads.interstitial_unit_id, ads.rewarded_unit_id, "
-         "ads.fill, ads.fail_to_show, ads.reward, ads.reward_at_sec, ads.duration_sec, ads.latency_sec)"},
+         "settings.toml:1: ads.reward_at_sec: expected a number of seconds, 0 or more, got inf"},
+        {"ads.rewarded_unit_id = \"test\"", "settings.toml:1: ads.rewarded_unit_id: " + unitId + "'test'"},
+        {"[ads]\ninterstitial_unit_id = 5", "settings.toml:2: ads.interstitial_unit_id: " + unitId + "5"},
+        {"ads.fill = true\r\nads.filll = true", "settings.toml:2: unknown key 'ads.filll' " + knownKeys},
+        {"# fine\nfill = true", "settings.toml:2: unknown key 'fill' " + knownKeys},
+        {"[ads]\n[ads.more]\nx = 1", "settings.toml:2: unknown key 'ads.more' " + knownKeys},
+        {"ads = 5", "settings.toml:1: ads: expected the [ads] table, got 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,17 +94,43 @@ TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
     }
 }
 
+TEST(AdSettingsTest, ASyntaxErrorIsReportedWithTheFileTheLineAndTheColumn) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"ads.fill true", "settings.toml:1:10: "},
+        {"# fine\n\n= true", "settings.toml:3:1: "},
+        {"ads.fill = true\nads.fill = false", "settings.toml:2:"},  // set twice
+        {"[ads]\nreward =", "settings.toml:2:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(Parse(c.text, error));
+        EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+    }
+    // A unit id of an older file, written without quotes.
+    std::string error;
+    EXPECT_FALSE(Parse("ads.interstitial_unit_id = ca-app-pub-1/2\n", error));
+    EXPECT_EQ(error.rfind("settings.toml:1:", 0), 0u) << error;
+    EXPECT_NE(error.find("(text values are written in quotes)"), std::string::npos) << error;
+}
+
 TEST(AdSettingsTest, LoadReadsTheFileAndNamesAnUnreadableOne) {
     std::string error;
-    EXPECT_FALSE(AdSettings::Load("no-such-settings.ini", error));
-    EXPECT_EQ(error, "no-such-settings.ini: cannot read the file: No such file or directory");
+    EXPECT_FALSE(AdSettings::Load("no-such-settings.toml", error));
+    EXPECT_EQ(error, "no-such-settings.toml: cannot read the file: No such file or directory");
+    EXPECT_FALSE(AdSettings::Load(::testing::TempDir(), error));
+    EXPECT_EQ(error, ::testing::TempDir() + ": cannot read the file: Is a directory");
 
-    const std::string path = ::testing::TempDir() + "ad_settings_test.ini";
-    std::ofstream(path) << "ads.fill = false\nads.duration_sec = x\n";
+    const std::string path = ::testing::TempDir() + "ad_settings_test.toml";
+    std::ofstream(path) << "[ads]\nfill = false\nduration_sec = \"x\"\n";
     EXPECT_FALSE(AdSettings::Load(path, error));
-    EXPECT_EQ(error, path + ":2: ads.duration_sec: expected a number of seconds, 0 or more, got 'x'");
+    EXPECT_EQ(error, path + ":3: ads.duration_sec: expected a number of seconds, 0 or more, got 'x'");
 
-    std::ofstream(path) << "ads.fill = false\n";
+    std::ofstream(path) << "[ads]\nfill = false\n";
     auto settings = AdSettings::Load(path, error);
     ASSERT_TRUE(settings) << error;
     EXPECT_FALSE(settings->policy.fill);

@@ -119,9 +119,9 @@ TEST(CommandLineTest, AFaultyCommandLineNamesTheOption) {
 }
 
 TEST(SixTrialsTest, BadCommandLinesAndBadInputFilesExitWithCodeTwoAndAMessage) {
-    app_testing::ScratchFile input("bad-input.txt"), settings("bad.ini");
+    app_testing::ScratchFile input("bad-input.txt"), settings("bad.toml");
     input.Write("0 start\n\n2 press 1 2\n");
-    settings.Write("ads.fill = sometimes\n");
+    settings.Write("[ads]\nfill = \"sometimes\"\n");
     struct Case {
         std::initializer_list<const char*> args;
         std::string message;
@@ -130,8 +130,8 @@ TEST(SixTrialsTest, BadCommandLinesAndBadInputFilesExitWithCodeTwoAndAMessage) {
         {{"--headless", "--bogus"}, "sixtrials: The following argument was not expected: --bogus"},
         {{"--headless", "--input", input.path().c_str()}, "sixtrials: " + input.path() + ":3: unknown verb 'press'"},
         {{"--headless", "--input", "/no/such/input.txt"}, "sixtrials: /no/such/input.txt: cannot open the input file"},
-        {{"--headless", "--settings", settings.path().c_str()}, "sixtrials: " + settings.path() + ":1: ads.fill"},
-        {{"--headless", "--settings", "/no/such.ini"}, "sixtrials: /no/such.ini: cannot read"},
+        {{"--headless", "--settings", settings.path().c_str()}, "sixtrials: " + settings.path() + ":2: ads.fill: expected true or false"},
+        {{"--headless", "--settings", "/no/such.toml"}, "sixtrials: /no/such.toml: cannot read"},
         {{"--headless", "--level", "99"}, "sixtrials: level 99 is not in the build list"},
         {{"--headless", "--trace", "/no/such/dir/t.jsonl"}, "sixtrials: /no/such/dir/t.jsonl: cannot write the trace file"},
     };

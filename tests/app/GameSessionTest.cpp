@@ -100,16 +100,15 @@ TEST_F(SessionTest, ALevelOutsideTheBuildListIsRefusedWithTheLevelsThereAre) {
 TEST_F(SessionTest, ASettingTheGameRejectsStopsTheSession) {
     app::GameContent content = game.Content();
     std::string seenPolicy;
-    content.configure = [&](const engine::SettingsFile* settings, std::string_view adsPolicy) -> std::string {
+    content.configure = [&](const AdSettings* settings, std::string_view adsPolicy) -> std::string {
         seenPolicy = adsPolicy;
-        return settings ? "s.ini:1: no" : "";
+        return settings ? "--ads: no" : "";
     };
     app::SessionOptions options;
     options.adsPolicy = "nofill";
     EXPECT_NO_THROW(app::GameSession(options, content));
     EXPECT_EQ(seenPolicy, "nofill");
-    std::string error;
-    options.settings = engine::SettingsFile::Parse("a = 1\n", "s.ini", error);
+    options.settings = AdSettings{};
     EXPECT_THROW(app::GameSession(options, content), app::SessionError);
 }
 
