@@ -3,12 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "ShellCommand.h"
 
 namespace app_testing {
 
@@ -17,19 +17,12 @@ inline bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1
 /// Runs a shell command on a display of its own (1280 x 1024, no sound device) and returns its exit
 /// code; what it prints goes to `output` when given.
 inline int RunUnderXvfb(const std::string& command, std::string* output = nullptr) {
-    const std::string line =
-        "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " + command + " 2>&1";
+    const std::string line = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " + command;
     int code = -1;
     std::string printed;
     // Parallel xvfb-run -a calls race for display numbers; when it gives up, the run is tried again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        printed.clear();
-        FILE* pipe = ::popen(line.c_str(), "r");
-        if (!pipe) break;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, n);
-        int status = ::pclose(pipe);
-        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        code = RunShell(line, printed);
         if (printed.find("Xvfb failed to start") == std::string::npos) break;
     }
     if (output) *output = std::move(printed);
