@@ -1,5 +1,6 @@
 #include "app/desktop/AdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,7 +25,7 @@ engine::Rect AdOverlay::CloseRect(int viewWidthPx, int viewHeightPx) {
 }
 
 void AdOverlay::Click(engine::Vector2 gamePx, int viewWidthPx, int viewHeightPx) {
-    if (showing_ && CloseRect(viewWidthPx, viewHeightPx).Contains(gamePx))
+    if (showing_ && closable_ && CloseRect(viewWidthPx, viewHeightPx).Contains(gamePx))
         engine::Ads::MobileAds::service().CloseShowingAd();
 }
 
@@ -49,6 +50,12 @@ void AdOverlay::Draw(UiRenderer& ui, int viewWidthPx, int viewHeightPx) const {
     ui.DrawLabel(note, Px(60, viewHeightPx), {0, h * 0.45f, w, 120 * u}, {0.8f, 0.8f, 0.85f, 1},
                  TextAnchor::MiddleCenter);
 
+    if (!closable_) {
+        double left = std::max(0.0, static_cast<double>(showing_->durationSec) - static_cast<double>(showing_->secondsOnScreen));
+        ui.DrawLabel("Closes by itself in " + std::to_string(static_cast<int>(std::ceil(left))) + " s",
+                     Px(56, viewHeightPx), {0, h * 0.35f, w, 120 * u}, {0.8f, 0.8f, 0.85f, 1}, TextAnchor::MiddleCenter);
+        return;
+    }
     engine::Rect close = CloseRect(viewWidthPx, viewHeightPx);
     painter.Fill(close, {0.85f, 0.85f, 0.9f, 1});
     ui.DrawLabel("Close", Px(56, viewHeightPx), close, Color::black(), TextAnchor::MiddleCenter);

@@ -15,6 +15,9 @@ public:
     /// Reads which advertisement shows now; call once per frame, before input is routed.
     void Update();
     bool visible() const { return showing_.has_value(); }
+    /// Without a close control the page says when the advertisement closes by itself (a recording,
+    /// which replays headless where advertisements close so).
+    void set_closable(bool closable) { closable_ = closable; }
     /// A release of the pointer over the overlay at `gamePx`; on the close control, closes the ad.
     void Click(engine::Vector2 gamePx, int viewWidthPx, int viewHeightPx);
     /// Draws the page over the game view.
@@ -25,6 +28,7 @@ public:
 
 private:
     std::optional<engine::Ads::AdService::ShowingAd> showing_;
+    bool closable_ = true;
 };
 
 }  // namespace app

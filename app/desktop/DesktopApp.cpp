@@ -73,6 +73,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     engine::Engine& engine = engine::Engine::Current();
     DesktopInput devices(session.input());
     AdOverlay adOverlay;
+    adOverlay.set_closable(!recording);
     std::vector<engine::AudioVoice> voices;
 
     bool wantScreenshot = !commandLine.screenshotPath.empty();
@@ -95,8 +96,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         SDL_Event event;
         while (SDL_PollEvent(&event)) devices.Handle(event);
         if (devices.quitRequested()) break;
-        if (auto click = devices.TakeOverlayClick(); click && !recording)
-            adOverlay.Click(*click, view.width, view.height);
+        if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click, view.width, view.height);
         if (devices.TakeFullScreenToggle()) window->ToggleFullScreen();
         if (devices.TakeMuteToggle()) {
             audio.set_muted(!audio.muted());

@@ -46,6 +46,15 @@ TEST_F(AdOverlayTest, TheOverlayShowsWhileAnAdvertisementIsOnScreenAndItsCloseCo
     EXPECT_FALSE(overlay.visible());
 }
 
+TEST_F(AdOverlayTest, APageWithoutACloseControlIgnoresAClickThere) {
+    auto ad = engine::Ads::InterstitialAd::Create("unit");
+    overlay.set_closable(false);
+    Show(*ad);
+    overlay.Click(CloseCentre(), kWidth, kHeight);
+    overlay.Update();
+    EXPECT_TRUE(overlay.visible());
+}
+
 TEST_F(AdOverlayTest, ClosingARewardedVideoBeforeItsRewardGrantsNothing) {
     auto ad = engine::Ads::RewardedAd::Create("unit");
     int rewards = 0;

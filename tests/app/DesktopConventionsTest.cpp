@@ -147,3 +147,29 @@ TEST_F(DesktopConventionsTest, TheGameWaitsWhereItWasWhileTheWindowHasLostTheFoc
     for (size_t i = 1; i < steps.size(); ++i)
         EXPECT_LT(steps[i].gameSec - steps[i - 1].gameSec, 0.1) << "frame " << i + 1;
 }
+
+TEST_F(DesktopConventionsTest, F11AndAltEnterSwitchTheWindowToFullScreenAndBack) {
+    if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
+    auto fullScreen = [] { return (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    auto pushKey = [](SDL_Keycode key, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    };
+    std::vector<bool> seen;
+    const char* argv[] = {"sixtrials", "--seconds", "0.5"};
+    app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+    std::ostringstream out, err;
+    int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&] {
+        switch (engine::Time::frameCount()) {
+            case 5: seen.push_back(fullScreen()); pushKey(SDLK_F11, KMOD_NONE); break;
+            case 10: seen.push_back(fullScreen()); pushKey(SDLK_RETURN, KMOD_LALT); break;
+            case 15: seen.push_back(fullScreen()); break;
+            default: break;
+        }
+    });
+    ASSERT_EQ(code, 0) << err.str();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
