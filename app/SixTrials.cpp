@@ -21,7 +21,10 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
         if (!commandLine.settingsPath.empty()) {
             std::string error;
             commandLine.session.settings = AdSettings::Load(commandLine.settingsPath, error);
-            if (!commandLine.session.settings) throw UsageError(error);
+            if (!commandLine.session.settings) {
+                err << "sixtrials: " << error << '\n';
+                return kBadUsage;
+            }
         }
     } catch (const UsageError& error) {
         err << "sixtrials: " << error.what() << "\n(sixtrials --help lists the options)\n";

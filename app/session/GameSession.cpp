@@ -60,7 +60,7 @@ GameSession::GameSession(SessionOptions options, GameContent content)
 
 GameSession::~GameSession() {
     if (trace_) trace_->Flush();
-    if (recorder_) recorder_->Flush();
+    if (recorder_ && !recorder_->Flush()) Warn(recorder_->path() + ": the recording could not be written in full");
     engine::ResetProcess();  // the engine's observers point into this session
 }
 

@@ -13,7 +13,8 @@
 
 namespace app {
 
-ScriptRecorder::ScriptRecorder(const std::string& path, std::uint32_t seed, int level) : file_(path, std::ios::binary) {
+ScriptRecorder::ScriptRecorder(const std::string& path, std::uint32_t seed, int level)
+    : path_(path), file_(path, std::ios::binary) {
     if (!file_) throw std::runtime_error(path + ": cannot write the recording");
     file_ << "# Recorded at seed " << seed << ", level " << level << ". Replay it with\n"
           << "#   sixtrials --headless --seed " << seed << " --level " << level << " --input " << path << "\n";
