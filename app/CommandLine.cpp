@@ -123,7 +123,8 @@ Plays Six Trials in a window, or runs it headless with --headless.
   --ads POLICY       how the simulated ad network behaves: comma-separated items
                      fill|nofill, failshow|nofailshow, reward|noreward, duration=SEC,
                      reward_at=SEC, latency=SEC (e.g. "nofill", "reward_at=2,duration=30")
-  --settings FILE    read the game's settings (ad unit ids) from FILE
+  --settings FILE    read the game's settings (ad unit ids) from FILE (default: sixtrials.ini
+                     beside the binary)
   --headless         no window: 1/60 s frames as fast as the machine allows
   --fixed-step       the window steps the game 1/60 s a frame, whatever the clock says, and
                      lets ad loads finish between frames, as headless: a run repeats exactly
