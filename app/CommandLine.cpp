@@ -129,7 +129,7 @@ Plays Six Trials in a window, or runs it headless with --headless.
   --fixed-step       the window steps the game 1/60 s a frame, whatever the clock says, and
                      lets ad loads finish between frames, as headless: a run repeats exactly
   --screenshot FILE  save a PNG of the window to FILE and exit...
-  --at SECONDS       ...after this much game time (default 0: the first frame)
+  --at SECONDS       ...after this much run time (default 0: the first frame)
   --help             this text
 
 On exit one JSON line goes to stdout: level, result, time, frames, wallMs, seed.
