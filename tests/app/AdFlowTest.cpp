@@ -162,6 +162,27 @@ INSTANTIATE_TEST_SUITE_P(
              true, 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+TEST(AdFlowAtEveryLevelTest, AScriptsStartAtTimeZeroLoadsBothAdvertisementsWhateverLevelTheRunStartsAt) {
+    for (int level = 0; level < static_cast<int>(scenes::GameLevels().size()); ++level) {
+        SCOPED_TRACE(scenes::SceneName(level));
+        ScratchFile trace("level-" + std::to_string(level) + ".jsonl");
+        {
+            app::SessionOptions options;
+            options.level = level;
+            options.tracePath = trace.path();
+            options.input = app::ParseInputScript("0 start\n", "play.txt");
+            app::GameSession session(std::move(options), app::GameContent::Game());
+            engine::Log::SetEchoToStderr(false);
+            for (int frame = 0; frame < 3; ++frame) session.FixedFrame();
+            EXPECT_NE(engine::GameObject::Find("AdManager"), nullptr);
+        }
+        std::vector<Event> events = ReadTrace(trace);
+        EXPECT_EQ(Count(events, "log:HandleAdLoaded event received"), 1) << Dump(events);
+        EXPECT_EQ(Count(events, "log:HandleRewardedAdLoaded event received"), 1) << Dump(events);
+        engine::ResetProcess();
+    }
+}
+
 TEST(AdFlowCommandLineTest, AHeadlessRunWithNoFillWritesTheNoVideoLineToTheTrace) {
     ScratchFile input("skip.txt"), trace("skip-trace.jsonl");
     input.Write(LoseThen("12 click Canvas/Panel/Lose/Skip\n"));
