@@ -15,16 +15,12 @@
 
 namespace {
 
-/// Ad unit identifiers have the form "ca-app-pub-<digits>/<digits>".
-bool IsAdUnitId(std::string_view text) {
-    constexpr std::string_view kPrefix = "ca-app-pub-";
-    if (!text.starts_with(kPrefix)) return false;
-    text.remove_prefix(kPrefix.size());
-    size_t slash = text.find('/');
-    auto digits = [](std::string_view s) {
-        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return slash != std::string_view::npos && digits(text.substr(0, slash)) && digits(text.substr(slash + 1));
+/// Unit identifiers of the simulated network read "sim-<format>-<number>": "sim-rewarded-1".
+bool IsUnitIdOf(std::string_view format, std::string_view text) {
+    std::string prefix = "sim-" + std::string(format) + "-";
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 /// A value as the file wrote it, for messages: true, 2.5, 'test'.
@@ -40,10 +36,10 @@ struct Key {
     std::function<std::string(const toml::node& value, AdSettings& settings)> read;
 };
 
-std::string UnitId(const toml::node& value, std::string& out) {
+std::string UnitId(std::string_view format, const toml::node& value, std::string& out) {
     const std::string* text = value.is_string() ? &value.as_string()->get() : nullptr;
-    if (!text || !IsAdUnitId(*text))
-        return "expected an ad unit id of the form \"ca-app-pub-<digits>/<digits>\", got " + Written(value);
+    if (!text || !IsUnitIdOf(format, *text))
+        return "expected an ad unit id of the form \"sim-" + std::string(format) + "-<number>\", got " + Written(value);
     out = *text;
     return {};
 }
@@ -64,8 +60,8 @@ std::string Seconds(const toml::node& value, float& out) {
 }
 
 const Key kKeys[] = {
-    {"interstitial_unit_id", [](auto& v, AdSettings& s) { return UnitId(v, s.interstitialUnitId); }},
-    {"rewarded_unit_id", [](auto& v, AdSettings& s) { return UnitId(v, s.rewardedUnitId); }},
+    {"interstitial_unit_id", [](auto& v, AdSettings& s) { return UnitId("interstitial", v, s.interstitialUnitId); }},
+    {"rewarded_unit_id", [](auto& v, AdSettings& s) { return UnitId("rewarded", v, s.rewardedUnitId); }},
     {"fill", [](auto& v, AdSettings& s) { return Bool(v, s.policy.fill); }},
     {"fail_to_show", [](auto& v, AdSettings& s) { return Bool(v, s.policy.failToShow); }},
     {"reward", [](auto& v, AdSettings& s) { return Bool(v, s.policy.reward); }},

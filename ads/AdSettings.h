@@ -2,11 +2,13 @@
 // ad network's policy, with built-in defaults and a TOML settings file that overrides them.
 //
 // Every key of the file's [ads] table is optional; an unknown key, a value of the wrong type or
-// out of range is an error naming the file and the line, as is a TOML syntax error (with its column):
+// out of range is an error naming the file and the line, as is a TOML syntax error (with its column).
+// The game ships its settings in settings/sixtrials.toml (beside the binary in the build, under
+// share/sixtrials when installed):
 //
 //   [ads]
-//   interstitial_unit_id = "ca-app-pub-3940256099942544/1033173712"
-//   rewarded_unit_id     = "ca-app-pub-3940256099942544/5224354917"
+//   interstitial_unit_id = "sim-interstitial-1"   # sim-interstitial-<number>
+//   rewarded_unit_id     = "sim-rewarded-1"       # sim-rewarded-<number>
 //   fill          = true    # loads deliver an advertisement
 //   fail_to_show  = false   # showing a loaded advertisement fails
 //   reward        = true    # rewarded advertisements grant their reward
@@ -25,12 +27,12 @@
 #include <string_view>
 
 struct AdSettings {
-    /// The advertising vendor's public test units.
-    static constexpr const char* kTestInterstitialUnitId = "ca-app-pub-3940256099942544/1033173712";
-    static constexpr const char* kTestRewardedUnitId = "ca-app-pub-3940256099942544/5224354917";
+    /// The units of our simulated ad network that the shipped settings file names too.
+    static constexpr const char* kDefaultInterstitialUnitId = "sim-interstitial-1";
+    static constexpr const char* kDefaultRewardedUnitId = "sim-rewarded-1";
 
-    std::string interstitialUnitId = kTestInterstitialUnitId;
-    std::string rewardedUnitId = kTestRewardedUnitId;
+    std::string interstitialUnitId = kDefaultInterstitialUnitId;
+    std::string rewardedUnitId = kDefaultRewardedUnitId;
     /// What the host hands to engine::Ads::MobileAds::SetPolicy.
     engine::Ads::AdPolicy policy;
 

@@ -105,7 +105,9 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
         ->type_name("POLICY")
         ->check(kAdPolicy)
         ->group(kAds);
-    cli->add_option("--settings", cl.settingsPath, "Read the ad unit ids and the ad policy from the TOML file FILE")
+    cli->add_option("--settings", cl.settingsPath,
+                    "Read the ad unit ids and the ad policy from the TOML file FILE (default: the settings the "
+                    "game ships with)")
         ->type_name("FILE")
         ->check(kNotEmpty)
         ->group(kAds);
@@ -119,7 +121,7 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
                                   ->check(kNotEmpty)
                                   ->excludes(headless)
                                   ->group(kWindow);
-    cli->add_option("--at", cl.screenshotAtSec, "...once this much game time has passed (default 0: the first frame)")
+    cli->add_option("--at", cl.screenshotAtSec, "...once this much run time has passed (default 0: the first frame)")
         ->type_name("SECONDS")
         ->check(Seconds(true))
         ->needs(screenshot)

@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS sixtrials RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The shipped settings, found from bin/ as ../share/sixtrials/sixtrials.toml (app/ShippedSettings).
+install(FILES ${CMAKE_SOURCE_DIR}/settings/sixtrials.toml DESTINATION ${CMAKE_INSTALL_DATADIR}/sixtrials)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/sixtrials.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/sixtrials.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

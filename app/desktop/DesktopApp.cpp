@@ -134,8 +134,9 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
             DrawBanner(renderer->ui(), notice, view.width, view.height);
         renderer->EndFrame();
 
-        // 5. The screenshot, once its moment of game time has come.
-        if (!away && wantScreenshot && engine::Time::time() + 1e-6 >= commandLine.screenshotAtSec) {
+        // 5. The screenshot, once its moment has come.
+        // Run time, not game time: it runs on under an advertisement, which can then be pictured.
+        if (!away && wantScreenshot && session.runTimeSec() + 1e-6 >= commandLine.screenshotAtSec) {
             try {
                 SaveScreenshot(commandLine.screenshotPath, drawableWidth, drawableHeight);
             } catch (const std::exception& error) {

@@ -17,21 +17,31 @@ std::optional<AdSettings> Parse(const std::string& text, std::string& error) {
     return AdSettings::Parse(text, "settings.toml", error);
 }
 
-TEST(AdSettingsTest, WithoutAFileTheVendorsTestUnitsAndTheDefaultPolicyApply) {
+TEST(AdSettingsTest, WithoutAFileTheSimulatedUnitsAndTheDefaultPolicyApply) {
     engine::ResetProcess();
     const AdSettings& settings = AdSettings::Current();
-    EXPECT_EQ(settings.interstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
-    EXPECT_EQ(settings.rewardedUnitId, "ca-app-pub-3940256099942544/5224354917");
+    EXPECT_EQ(settings.interstitialUnitId, "sim-interstitial-1");
+    EXPECT_EQ(settings.rewardedUnitId, "sim-rewarded-1");
     EXPECT_EQ(Ads::FormatAdPolicy(settings.policy), "fill,nofailshow,reward,duration=5,latency=0");
+}
+
+TEST(AdSettingsTest, TheShippedSettingsFileHoldsTheBuiltInDefaults) {
+    std::string error;
+    auto shipped = AdSettings::Load(SIXTRIALS_SHIPPED_SETTINGS, error);
+    ASSERT_TRUE(shipped) << error;
+    AdSettings defaults;
+    EXPECT_EQ(shipped->interstitialUnitId, defaults.interstitialUnitId);
+    EXPECT_EQ(shipped->rewardedUnitId, defaults.rewardedUnitId);
+    EXPECT_EQ(Ads::FormatAdPolicy(shipped->policy), Ads::FormatAdPolicy(defaults.policy));
 }
 
 TEST(AdSettingsTest, TheAdsTableSetsEveryKeyAndTheOlderDottedLinesReadTheSame) {
     const std::string table =
         "\xEF\xBB\xBF# Ads for the store build\r\n"
         "[ads]\r\n"
-        "interstitial_unit_id = \"ca-app-pub-1234567890123456/1111111111\"\r\n"
+        "interstitial_unit_id = \"sim-interstitial-1111111111\"\r\n"
         "\r\n"
-        "  rewarded_unit_id='ca-app-pub-1234567890123456/2222222222'  # a literal string\n"
+        "  rewarded_unit_id='sim-rewarded-2222222222'  # a literal string\n"
         "\t# the simulated network\n"
         "fill = false\n"
         "fail_to_show = true\n"
@@ -41,8 +51,8 @@ TEST(AdSettingsTest, TheAdsTableSetsEveryKeyAndTheOlderDottedLinesReadTheSame) {
         "latency_sec = 0.25";
     const std::string dotted =
         "# The form of older files: dotted keys, where the values are TOML too\n"
-        "ads.interstitial_unit_id = \"ca-app-pub-1234567890123456/1111111111\"\n"
-        "ads.rewarded_unit_id     = \"ca-app-pub-1234567890123456/2222222222\"\n"
+        "ads.interstitial_unit_id = \"sim-interstitial-1111111111\"\n"
+        "ads.rewarded_unit_id     = \"sim-rewarded-2222222222\"\n"
         "ads.fill          = false\n"
         "ads.fail_to_show  = true\n"
         "ads.reward        = false\n"
@@ -53,8 +63,8 @@ TEST(AdSettingsTest, TheAdsTableSetsEveryKeyAndTheOlderDottedLinesReadTheSame) {
         std::string error;
         auto settings = Parse(text, error);
         ASSERT_TRUE(settings) << error;
-        EXPECT_EQ(settings->interstitialUnitId, "ca-app-pub-1234567890123456/1111111111");
-        EXPECT_EQ(settings->rewardedUnitId, "ca-app-pub-1234567890123456/2222222222");
+        EXPECT_EQ(settings->interstitialUnitId, "sim-interstitial-1111111111");
+        EXPECT_EQ(settings->rewardedUnitId, "sim-rewarded-2222222222");
         EXPECT_EQ(Ads::FormatAdPolicy(settings->policy),
                   "nofill,failshow,noreward,reward_at=2.5,duration=30,latency=0.25");
     }
@@ -66,7 +76,8 @@ TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
     const std::string knownKeys =
         "(known keys: ads.interstitial_unit_id, ads.rewarded_unit_id, ads.fill, ads.fail_to_show, ads.reward, "
         "ads.reward_at_sec, ads.duration_sec, ads.latency_sec)";
-    const std::string unitId = "expected an ad unit id of the form \"ca-app-pub-<digits>/<digits>\", got ";
+    const std::string interstitialId = "expected an ad unit id of the form \"sim-interstitial-<number>\", got ";
+    const std::string rewardedId = "expected an ad unit id of the form \"sim-rewarded-<number>\", got ";
     struct Case {
         std::string text;
         std::string error;
@@ -79,8 +90,12 @@ TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
          "settings.toml:1: ads.latency_sec: expected a number of seconds, 0 or more, got '1s'"},
         {"ads.reward_at_sec = inf",
          "settings.toml:1: ads.reward_at_sec: expected a number of seconds, 0 or more, got inf"},
-        {"ads.rewarded_unit_id = \"test\"", "settings.toml:1: ads.rewarded_unit_id: " + unitId + "'test'"},
-        {"[ads]\ninterstitial_unit_id = 5", "settings.toml:2: ads.interstitial_unit_id: " + unitId + "5"},
+        {"ads.rewarded_unit_id = \"test\"", "settings.toml:1: ads.rewarded_unit_id: " + rewardedId + "'test'"},
+        {"ads.rewarded_unit_id = \"sim-interstitial-1\"",
+         "settings.toml:1: ads.rewarded_unit_id: " + rewardedId + "'sim-interstitial-1'"},
+        {"ads.interstitial_unit_id = \"sim-interstitial-\"",
+         "settings.toml:1: ads.interstitial_unit_id: " + interstitialId + "'sim-interstitial-'"},
+        {"[ads]\ninterstitial_unit_id = 5", "settings.toml:2: ads.interstitial_unit_id: " + interstitialId + "5"},
         {"ads.fill = true\r\nads.filll = true", "settings.toml:2: unknown key 'ads.filll' " + knownKeys},
         {"# fine\nfill = true", "settings.toml:2: unknown key 'fill' " + knownKeys},
         {"[ads]\n[ads.more]\nx = 1", "settings.toml:2: unknown key 'ads.more' " + knownKeys},
@@ -113,7 +128,7 @@ TEST(AdSettingsTest, ASyntaxErrorIsReportedWithTheFileTheLineAndTheColumn) {
     }
     // A unit id of an older file, written without quotes.
     std::string error;
-    EXPECT_FALSE(Parse("ads.interstitial_unit_id = ca-app-pub-1/2\n", error));
+    EXPECT_FALSE(Parse("ads.interstitial_unit_id = sim-interstitial-1\n", error));
     EXPECT_EQ(error.rfind("settings.toml:1:", 0), 0u) << error;
     EXPECT_NE(error.find("(text values are written in quotes)"), std::string::npos) << error;
 }
@@ -139,11 +154,11 @@ TEST(AdSettingsTest, LoadReadsTheFileAndNamesAnUnreadableOne) {
 
 TEST(AdSettingsTest, InstalledSettingsLastUntilTheProcessIsReset) {
     AdSettings settings;
-    settings.rewardedUnitId = "ca-app-pub-1/2";
+    settings.rewardedUnitId = "sim-rewarded-2";
     AdSettings::Install(settings);
-    EXPECT_EQ(AdSettings::Current().rewardedUnitId, "ca-app-pub-1/2");
+    EXPECT_EQ(AdSettings::Current().rewardedUnitId, "sim-rewarded-2");
     engine::ResetProcess();
-    EXPECT_EQ(AdSettings::Current().rewardedUnitId, AdSettings::kTestRewardedUnitId);
+    EXPECT_EQ(AdSettings::Current().rewardedUnitId, AdSettings::kDefaultRewardedUnitId);
 }
 
 TEST(AdPolicyTest, APolicyStringAppliesItsItemsInOrderOnTopOfTheBase) {

@@ -52,7 +52,7 @@ Outcome RunProgram(std::initializer_list<const char*> args) {
 TEST(CommandLineTest, OptionsTakeTheirValuesSeparatelyOrAfterAnEqualsSign) {
     CommandLine cl = Parse({"--headless", "--level", "1", "--seed=42", "--seconds", "2.5", "--until-result",
                             "--autoplay", "--input", "in.txt", "--trace=t.jsonl", "--ads", "nofill,duration=2",
-                            "--settings", "s.ini"});
+                            "--settings", "s.toml"});
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.session.level, 1);
     EXPECT_EQ(cl.session.seed, 42u);
@@ -63,7 +63,7 @@ TEST(CommandLineTest, OptionsTakeTheirValuesSeparatelyOrAfterAnEqualsSign) {
     EXPECT_EQ(cl.inputPath, "in.txt");
     EXPECT_EQ(cl.session.tracePath, "t.jsonl");
     EXPECT_EQ(cl.session.adsPolicy, "nofill,duration=2");
-    EXPECT_EQ(cl.settingsPath, "s.ini");
+    EXPECT_EQ(cl.settingsPath, "s.toml");
 
     EXPECT_FALSE(cl.fixedStep);
 

@@ -1,0 +1,24 @@
+#include "app/ShippedSettings.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+
+std::string ShippedSettingsPath(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path binary = fs::read_symlink("/proc/self/exe", error);
+    if (error) {
+        if (!argv0) return {};
+        binary = fs::absolute(argv0, error);
+        if (error) return {};
+    }
+    for (const fs::path& folder : {binary.parent_path(), binary.parent_path().parent_path() / "share" / "sixtrials"}) {
+        fs::path settings = folder / kShippedSettingsName;
+        if (fs::is_regular_file(settings, error)) return settings.string();
+    }
+    return {};
+}
+
+}  // namespace app
