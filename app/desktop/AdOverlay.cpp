@@ -55,7 +55,7 @@ void AdOverlay::Draw(UiRenderer& ui, int viewWidthPx, int viewHeightPx) const {
     if (!closable_) {
         double left = std::max(0.0, static_cast<double>(showing_->durationSec) - static_cast<double>(showing_->secondsOnScreen));
         ui.DrawLabel("Closes by itself in " + std::to_string(static_cast<int>(std::ceil(left))) + " s",
-                     Px(56, viewHeightPx), {0, h * 0.35f, w, 120 * u}, {0.8f, 0.8f, 0.85f, 1}, TextAnchor::MiddleCenter);
+                     Px(56, viewHeightPx), {0, h * 0.38f, w, 100 * u}, {0.8f, 0.8f, 0.85f, 1}, TextAnchor::MiddleCenter);
         return;
     }
     engine::Rect close = CloseRect(viewWidthPx, viewHeightPx);
