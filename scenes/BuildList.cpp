@@ -1,6 +1,7 @@
 #include "scenes/BuildList.h"
 
 #include "scenes/LevelScene.h"
+#include "scenes/crowd_runner/CrowdRunnerScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 #include "scenes/red_light/RedLightScene.h"
 
@@ -11,6 +12,7 @@ const std::vector<GameLevel>& GameLevels() {
         // Red light = 0, glass bridge = 1, then the others.
         {LevelScene(red_light::kSceneName, red_light::BuildRedLightScene), red_light::kStartScript},
         {LevelScene(glass_bridge::kSceneName, glass_bridge::BuildGlassBridgeScene), glass_bridge::kStartScript},
+        {LevelScene(crowd_runner::kSceneName, crowd_runner::BuildCrowdRunnerScene), crowd_runner::kStartScript},
     };
     return levels;
 }
