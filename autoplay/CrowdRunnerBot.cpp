@@ -103,7 +103,8 @@ void CrowdRunnerBot::Steer(engine::ManualInput& input, float targetX) {
         input.state.pointerHeld = dragging_ = true;
         return;
     }
-    const float x = input.state.pointerPosition.x + std::clamp(gap * kPixelsPerUnit, -kMaxSlidePx, kMaxSlidePx);
+    // Whole pixels, as a touch screen reports them: the same slides on every screen, to the bit.
+    const float x = input.state.pointerPosition.x + std::round(std::clamp(gap * kPixelsPerUnit, -kMaxSlidePx, kMaxSlidePx));
     if (std::fabs(x - middle) > kLongestStrokePx) {
         input.state.pointerHeld = dragging_ = false;  // lift, and put the finger down again next frame
         return;
