@@ -28,12 +28,12 @@ constexpr Color kWhite = Color::white();
 GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
     GameObject* page = kit::UiCover("BeginPanel", canvas, {0, 0, 0, 0.40f});
     Transform* t = &page->transform();
-    UiLabel("Title", t, "CROWD RUNNER", 120, kWhite, kCentre, {0, 480}, {1000, 200});
+    UiLabel("Title", t, "CROWD RUNNER", 100, kWhite, kCentre, {0, 500}, {1040, 200});
     UiLabel("Tips", t,
             "Drag left and right to steer your crowd\nthrough the gate that makes it bigger.\n\n"
-            "A squad takes one of yours for each of its own:\nmeet it with more than its number.\n\n"
+            "A squad trades its runners one for one:\nmeet it with more than its number.\n\n"
             "At the end, tap fast: every tap\nspeeds up your giant's blows.",
-            50, kWhite, kCentre, {0, 80}, {1000, 520});
+            46, kWhite, kCentre, {0, 80}, {1040, 520});
     kit::UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -420}, kButtonSize, On(screen, &LevelTorvikUI::GameStart));
     return page;
 }
