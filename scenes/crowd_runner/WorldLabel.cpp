@@ -18,16 +18,16 @@ constexpr float kMinScale = 0.35f, kMaxScale = 1.2f;  // far labels shrink, near
 void WorldLabel::Start() {
     rect_ = GetComponent<engine::RectTransform>();
     text_ = GetComponent<engine::Text>();
+    canvas_ = rect_ ? rect_->canvas() : nullptr;
+    camera_ = engine::Camera::main();
 }
 
 void WorldLabel::LateUpdate() {
-    engine::Camera* camera = engine::Camera::main();
     engine::Transform* over = transform().parent();  // the canvas's object, placed in the scene
-    if (!camera || !over || !rect_ || !text_) return;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(over->position());
+    if (!camera_ || !canvas_ || !over || !rect_ || !text_) return;
+    const engine::Vector3 screen = camera_->WorldToScreenPoint(over->position());
     text_->set_enabled(screen.z > 0);
-    engine::Canvas* canvas = rect_->canvas();
-    const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1;
+    const float pixelsPerUnit = canvas_->scaleFactor();
     rect_->anchoredPosition = {screen.x / pixelsPerUnit, screen.y / pixelsPerUnit};
     // Farther labels smaller, as the things they stand over, so that the pairs ahead do not overlap.
     const float scale = screen.z > 0 ? std::clamp(kFullSizeDepth / screen.z, kMinScale, kMaxScale) : 1;

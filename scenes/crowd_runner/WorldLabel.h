@@ -6,6 +6,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -19,6 +21,8 @@ public:
 private:
     engine::Ref<engine::RectTransform> rect_;
     engine::Ref<engine::Text> text_;
+    engine::Ref<engine::Canvas> canvas_;  // the label's own canvas, on the object it stands over
+    engine::Ref<engine::Camera> camera_;  // the scene's main camera, which never changes
 };
 
 }  // namespace scenes::crowd_runner
