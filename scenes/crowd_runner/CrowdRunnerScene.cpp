@@ -1,8 +1,10 @@
 #include "scenes/crowd_runner/CrowdRunnerScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "levels/crowd_runner/LevelTorvikBuff.h"
 #include "levels/crowd_runner/LevelTorvikBuffTeam.h"
@@ -83,6 +85,7 @@ constexpr float kTrackEndZ = kDestinationZ + 12;
 constexpr float kMemberRadius = 0.3f;
 constexpr float kSquadHalfWidth = 3;    // enemies stand within ±3 of the squad's centre in x...
 constexpr float kSquadHalfDepth = 1.5f; // ...and ±1.5 in z
+constexpr int kSquadColumns = 7;        // enemies a row at most
 constexpr float kGateTriggerWidth = 14; // wider than the crowd can spread at either edge
 constexpr float kGateTriggerDepth = 0.5f;
 constexpr float kGateTriggerHeight = 3;
@@ -225,16 +228,27 @@ void BuildSquad(int index, const SquadPlace& place, int enemyLayer,
     GameObject* squad = GameObject::Create("Squad " + std::to_string(index));
     squad->transform().set_position({0, 0, place.z});
     auto* team = squad->AddComponent<LevelTorvikEnemyTeam>();
-    const int columns = std::min(place.enemies, 7);
-    const int rows = (place.enemies + columns - 1) / columns;
-    for (int i = 0; i < place.enemies; ++i) {
-        const int column = i % columns, row = i / columns;
-        const float x = columns > 1 ? -kSquadHalfWidth + 2 * kSquadHalfWidth * column / (columns - 1) : 0;
+    // Rows of at most kSquadColumns across, as even as the count allows, each centred on the track.
+    const int rows = (place.enemies + kSquadColumns - 1) / kSquadColumns;
+    const int perRow = (place.enemies + rows - 1) / rows;
+    const float spacing = 2 * kSquadHalfWidth / (kSquadColumns - 1);
+    std::vector<Vector3> spots;
+    for (int row = 0; row < rows; ++row) {
+        const int inRow = std::min(perRow, place.enemies - row * perRow);
         const float z = rows > 1 ? -kSquadHalfDepth + 2 * kSquadHalfDepth * row / (rows - 1) : 0;
+        for (int column = 0; column < inRow; ++column)
+            spots.push_back({(static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * spacing, 0, z});
+    }
+    // The label follows the first enemy still standing: the first ones are the back row's middle,
+    // which the crowd reaches last, so the number stays over the squad while it fights.
+    std::stable_sort(spots.begin(), spots.end(), [](Vector3 a, Vector3 b) {
+        return a.z != b.z ? a.z > b.z : std::fabs(a.x) < std::fabs(b.x);
+    });
+    for (int i = 0; i < place.enemies; ++i) {
         GameObject* effectPos = nullptr;
         GameObject* enemy = BuildRunner("Enemy " + std::to_string(i), &squad->transform(), enemyLayer, palette::kEnemy,
                                         controller, effectPos);
-        enemy->transform().set_localPosition({x, 0, z});
+        enemy->transform().set_localPosition(spots[static_cast<size_t>(i)]);
         enemy->transform().set_localEulerAngles({0, 180, 0});
         enemy->AddComponent<LevelTorvikEnemy>()->effectPos = effectPos;
     }
@@ -242,7 +256,7 @@ void BuildSquad(int index, const SquadPlace& place, int enemyLayer,
                          {2 * kSquadHalfWidth + 1.5f, 0.005f, 2 * kSquadHalfDepth + 1.5f});
     GameObject* number = GameObject::Create("Number", &squad->transform());
     number->transform().set_localPosition({0, 1.6f, 0});
-    AddWorldLabel(number, "", 72)->color = Color{1, 0.9f, 0.9f};
+    AddWorldLabel(number, "", 96)->color = Color{1, 0.9f, 0.9f};
     team->mNumber = number;
 }
 
