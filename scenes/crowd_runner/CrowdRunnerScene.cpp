@@ -31,6 +31,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/crowd_runner/CrowdRunnerAnimators.h"
 #include "scenes/crowd_runner/CrowdRunnerScreen.h"
+#include "scenes/crowd_runner/CrowdStride.h"
 #include "scenes/crowd_runner/GiantPose.h"
 #include "scenes/crowd_runner/WorldLabel.h"
 
@@ -124,8 +125,9 @@ GameObject* BuildRunner(std::string name, Transform* parent, int layer, Color su
                         const std::shared_ptr<engine::AnimatorController>& controller, GameObject*& effectPos) {
     GameObject* runner = GameObject::Create(std::move(name), parent);
     runner->layer = layer;
-    Shape("Body", &runner->transform(), PrimitiveMesh::Capsule, suit, {0, 0.35f, 0}, {0.4f, 0.3f, 0.4f});
-    Shape("Head", &runner->transform(), PrimitiveMesh::Sphere, palette::kSkin, {0, 0.82f, 0}, {0.3f, 0.3f, 0.3f});
+    // Body and head first: CrowdStride poses a member's first two children.
+    Shape("Body", &runner->transform(), PrimitiveMesh::Capsule, suit, {0, kRunnerBodyY, 0}, {0.4f, 0.3f, 0.4f});
+    Shape("Head", &runner->transform(), PrimitiveMesh::Sphere, palette::kSkin, {0, kRunnerHeadY, 0}, {0.3f, 0.3f, 0.3f});
     effectPos = GameObject::Create("EffectPos", &runner->transform());
     effectPos->transform().set_localPosition({0, 0.5f, 0});
     auto* shape = runner->AddComponent<engine::SphereCollider>();
@@ -339,6 +341,7 @@ void BuildCrowdRunnerScene() {
     number->transform().set_localPosition({0, 2.2f, 0});
     AddWorldLabel(number, std::to_string(kStartMembers), 84);
     controller->number = number;
+    crowd->AddComponent<CrowdStride>();
     for (int i = 0; i < kStartMembers; ++i) {
         GameObject* first = member.build(&crowd->transform());
         first->transform().set_localPosition({(i % 2 ? 1 : -1) * kStartSpread, 0, (i / 2 ? 1 : -1) * kStartSpread});
