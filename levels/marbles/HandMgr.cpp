@@ -121,6 +121,8 @@ void HandMgr::Release(const Ref<GameObject>& smoke, const Ref<GameObject>& open,
     if (!holder) return;
     for (int i = 0; i < holder->childCount(); ++i) {
         Transform* marble = holder->GetChild(i);
+        // One picked a moment ago may still be on its way in: it lies in the open hand with the others.
+        if (auto* flying = marble->gameObject().GetComponent<Marble>()) flying->StopAllCoroutines();
         marble->gameObject().SetActive(true);
         marble->set_localPosition({kLayoutSpacing * static_cast<float>(i % kLayoutRow), 0,
                                    -kLayoutSpacing * static_cast<float>(i / kLayoutRow)});

@@ -4,6 +4,9 @@
 // wherever the outcome sends them: back into the player's pile or off to the enemy.
 //
 // It keeps no score: the referee tells it what to play. Marbles held in a holder are its children.
+// A marble picked so late that it is still flying into the fist when the fist opens stops there and
+// lies in the open hand with the others, so that the flight takes it along instead of leaving it
+// hidden in the holder.
 #pragma once
 
 #include "levels/marbles/MarbleMgr.h"

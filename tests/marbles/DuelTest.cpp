@@ -172,6 +172,21 @@ TEST_F(DuelTest, MarblesPickedWhileTheEnemyCallsCountButNoneAfterTheCallIsResolv
     EXPECT_EQ(MarbleOn(2).transform().parent(), &Anchor(2));
 }
 
+TEST_F(DuelTest, AMarblePickedJustBeforeTheCallIsResolvedLiesInTheOpenHandAndFliesWithTheOthers) {
+    LoadStartingWith(Turn::EnemyTurn);
+    Press(MarbleOn(0).gameObject());
+    Press(At(layout::kMyOkPath));
+    Simulate(1.8);
+    Press(MarbleOn(1).gameObject());  // still flying into the fist when the hand opens
+    Simulate(0.2);
+    ASSERT_EQ(Duel().mPlayerPick, 2);
+    for (Transform* marble : MyHolder().children()) EXPECT_TRUE(marble->gameObject().activeSelf());
+    Simulate(2.5);
+    EXPECT_EQ(MyHolder().childCount(), 0) << "both were sent on";
+    Simulate(3);
+    EXPECT_EQ(Occupied(), Duel().mPlayerNumber);
+}
+
 TEST_F(DuelTest, TheEnemyCallsOnceInItsTurnHoweverOftenOkIsPressed) {
     LoadStartingWith(Turn::EnemyTurn);
     RecordEvents();
