@@ -67,7 +67,7 @@ constexpr float kHolderY = 0.13f;
 
 constexpr Vector3 kMyFistAt{0, kFistY, -0.25f};
 constexpr Vector3 kMyHolderAt{-0.3f, kHolderY, -0.1f};  // the open hand's rows of four start here
-constexpr Vector3 kMyPalmAt{0, 0.03f, -0.5f};
+constexpr Vector3 kMyPalmAt{0, 0.03f, -0.42f};
 constexpr Vector3 kEnemyFistAt{0, kFistY, 1.3f};
 constexpr Vector3 kEnemyHolderAt{-0.3f, kHolderY, 1.5f};
 constexpr Vector3 kEnemyPalmAt{0, 0.03f, 1.1f};
@@ -111,7 +111,7 @@ GameObject* Fist(const char* name, Transform* parent, Vector3 at, Color skin) {
 
 GameObject* OpenHand(const char* name, Transform* parent, Vector3 at, Color skin) {
     GameObject* open = Empty(name, parent, at);
-    Shape("Palm", &open->transform(), PrimitiveMesh::Box, skin, Vector3::zero(), {0.85f, 0.05f, 1.0f});
+    Shape("Palm", &open->transform(), PrimitiveMesh::Box, skin, Vector3::zero(), {0.8f, 0.05f, 0.8f});
     open->SetActive(false);
     return open;
 }
