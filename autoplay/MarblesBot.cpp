@@ -119,7 +119,11 @@ void MarblesBot::Hide(engine::ManualInput& input) {
             return;
         }
     // Enough hidden, or no marble left that can be taken: confirm what is in the fist.
-    if (hidden_ == 0) return;
+    if (hidden_ == 0) {  // none taken yet: look at the pile again in a moment
+        tried_.clear();
+        waitFrames_ = kReactionFrames;
+        return;
+    }
     if (PressObject(input, *ok_)) {
         confirmed_ = true;
         waitFrames_ = kReactionFrames;

@@ -35,7 +35,7 @@ void MarbleMgr::FreezAll() { SetFrozen(true); }
 
 void MarbleMgr::UnFreezAll() { SetFrozen(false); }
 
-std::vector<engine::Ref<engine::Transform>> MarbleMgr::Anchors(int num, bool occupied) const {
+std::vector<engine::Ref<engine::Transform>> MarbleMgr::FirstAnchors(int num, bool occupied) const {
     std::vector<engine::Ref<engine::Transform>> found;
     found.reserve(static_cast<size_t>(std::max(num, 0)));
     for (const auto& anchor : mMarblePos) {
@@ -45,9 +45,9 @@ std::vector<engine::Ref<engine::Transform>> MarbleMgr::Anchors(int num, bool occ
     return found;
 }
 
-std::vector<engine::Ref<engine::Transform>> MarbleMgr::GetNearPos(int num) const { return Anchors(num, false); }
+std::vector<engine::Ref<engine::Transform>> MarbleMgr::GetNearPos(int num) const { return FirstAnchors(num, false); }
 
-std::vector<engine::Ref<engine::Transform>> MarbleMgr::GetNearBall(int num) const { return Anchors(num, true); }
+std::vector<engine::Ref<engine::Transform>> MarbleMgr::GetNearBall(int num) const { return FirstAnchors(num, true); }
 
 void MarbleMgr::Gain(int num) {
     for (const auto& anchor : mMarblePos) {

@@ -53,6 +53,7 @@ public:
     void PlayerTurn() {}
     void EnemyTurn() {}
 
+    /// The pile anchors, in child order.
     const std::vector<engine::Ref<engine::Transform>>& Anchors() const { return mMarblePos; }
 
 private:
@@ -61,7 +62,7 @@ private:
     void Gain(int num);
     void Spend(int num);
     void SetFrozen(bool frozen);
-    std::vector<engine::Ref<engine::Transform>> Anchors(int num, bool occupied) const;
+    std::vector<engine::Ref<engine::Transform>> FirstAnchors(int num, bool occupied) const;
 };
 
 }  // namespace GuessTheNumber
