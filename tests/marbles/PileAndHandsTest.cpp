@@ -92,10 +92,14 @@ TEST_F(HandsTest, TheHidingSidesFistComesInFromFourUnitsAlongZ) {
     GameObject& fist = Hand("enemy/enemyfist");
     ASSERT_TRUE(fist.activeSelf());
     EXPECT_FALSE(Hand("myself/myfist").activeSelf());
-    const float restZ = fist.transform().position().z - 4 * 0.9f;  // one move of 0.1 of the way so far
-    EXPECT_NEAR(fist.transform().position().z - restZ, 3.6f, 1e-4f);
+    const Vector3 firstFrame = fist.transform().position();
+    Simulate(2);
+    const Vector3 rest = fist.transform().position();
+    // It started 4 units away and has made one move of 0.1 of the way; it stops within 0.2.
+    EXPECT_NEAR(firstFrame.z - rest.z, 4 * 0.9f, 0.2f);
+    EXPECT_NEAR(firstFrame.x, rest.x, 1e-5f);
     Simulate(1);
-    EXPECT_NEAR(fist.transform().position().z, restZ, 0.2f);
+    EXPECT_EQ(fist.transform().position(), rest) << "it has stopped";
 }
 
 TEST_F(HandsTest, TheEnemysFistHoldsItsHiddenCountAndTheReleaseLaysItOutInRowsOfFour) {
