@@ -1,6 +1,7 @@
 #include "scenes/MainPanelScreen.h"
 
 #include "platform/ui/Canvas.h"
+#include "scenes/LoseLine.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
 
@@ -18,6 +19,8 @@ using kit::UiCover;
 using kit::UiLabel;
 
 using namespace style;
+
+constexpr Color kClockFrame{0, 0, 0, 0.55f};
 
 /// The panel's controls call it through a weak handle: a press after the panel is gone does nothing.
 template <typename Operation>
@@ -68,7 +71,7 @@ GameObject* BuildResultPage(Transform* parent, Ref<MainPanel> panel, const char*
     GameObject* page = UiCover(name, parent, tint);
     Transform* t = &page->transform();
     UiLabel("Title", t, title, 130, kWhite, kCentre, {0, 380}, {1000, 200});
-    UiLabel("Subtitle", t, subtitle, 52, kWhite, kCentre, {0, 200}, {960, 120});
+    UiLabel("Subtitle", t, subtitle, 52, kWhite, kCentre, {0, 200}, {960, 160});
     UiButton(first.name, t, first.caption, first.color, kCentre, {0, -240}, kButtonSize, On(panel, first.operation));
     UiButton(second.name, t, second.caption, second.color, kCentre, {0, -440}, kButtonSize,
              On(panel, second.operation));
@@ -85,7 +88,19 @@ GameObject* BuildCanvas() {
     return canvas;
 }
 
-MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts) {
+Timer* BuildClock(Transform* canvas, float seconds) {
+    GameObject* frame = kit::UiElement("TimeFrame", canvas, {0.5f, 1}, {0, -110}, {320, 130});
+    frame->AddComponent<engine::Image>()->color = kClockFrame;
+    engine::Text* text =
+        UiLabel("Time", &frame->transform(), Timer::TimeText(seconds), 84, kWhite, kCentre, {0, 0}, {320, 130});
+    text->raycastTarget = false;
+    auto* clock = text->gameObject().AddComponent<Timer>();
+    clock->cutDownTime = seconds;
+    clock->timer = text;
+    return clock;
+}
+
+MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts, Timer* clock) {
     GameObject* root = GameObject::Create("Panel", canvas);
     root->tag = "Panel";
     root->AddComponent<engine::RectTransform>()->StretchToParent();
@@ -105,6 +120,12 @@ MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts) {
     panel->_lose = BuildResultPage(t, handle, "Lose", {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", texts.loseSubtitle,
                                    {"Retry", "RETRY", kPink, &MainPanel::Retry},
                                    {"Skip", "SKIP LEVEL (AD)", kGrey, &MainPanel::Skip});
+    engine::Transform* loseLine = panel->_lose->transform().Find("Subtitle");
+    auto* line = loseLine->gameObject().AddComponent<LoseLine>();
+    line->text = loseLine->gameObject().GetComponent<engine::Text>();
+    line->clock = clock;
+    line->lostInPlay = texts.loseSubtitle;
+    line->timeUp = texts.timeUpSubtitle;
     return panel;
 }
 

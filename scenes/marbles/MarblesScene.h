@@ -15,8 +15,12 @@
 
 namespace scenes::marbles {
 
-/// The level's screen is a PlayerPanel screen: the input-script lines that start play.
-inline constexpr const char* kStartScript = kPlayerPanelStartScript;
+/// The level's screen is a PlayerPanel screen. The input-script lines that start play press its
+/// guide button and its start control in the same frame, so that play starts (and both
+/// advertisements load) on a script's first frame, as on the other levels.
+inline constexpr const char* kStartScript =
+    "0 click Canvas/PlayerPanel/bottom/guideBtn\n"
+    "0 click Canvas/PlayerPanel/startPanel/startBtn\n";
 
 /// The scene's name in the build list.
 inline constexpr const char* kSceneName = "Marbles";
