@@ -1,5 +1,7 @@
 #include "autoplay/PlayerPanelPages.h"
 
+#include <string_view>
+
 #include "flow/PageShow.h"
 #include "scenes/PlayerPanelScreen.h"
 
@@ -7,7 +9,10 @@ namespace autoplay {
 
 namespace {
 
-engine::Ref<engine::GameObject> Below(const engine::Transform& panel, const char* path) {
+/// The object at `path` below the panel, given the panel's own path and one below it.
+engine::GameObject* BelowPanel(engine::Transform& panel, std::string_view path) {
+    std::string_view panelPath = scenes::kPlayerPanelPath;
+    if (path.substr(0, panelPath.size()) == panelPath) path.remove_prefix(panelPath.size() + 1);
     engine::Transform* found = panel.Find(path);
     return found ? &found->gameObject() : nullptr;
 }
@@ -18,12 +23,11 @@ bool PlayerPanelPages::Find() {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     engine::Transform* panel = canvas ? canvas->transform().Find("PlayerPanel") : nullptr;
     if (!panel) return false;
-    startPanel = Below(*panel, "startPanel");
-    guideButton = Below(*panel, "bottom/guideBtn");
-    startButton = Below(*panel, "startPanel/startBtn");
-    win = Below(*panel, "top/winHeadTitle");
-    fail = Below(*panel, "top/failHeadTile");
-    return startPanel && guideButton && startButton && win && fail;
+    guideButton = BelowPanel(*panel, scenes::kGuideButtonPath);
+    startButton = BelowPanel(*panel, scenes::kPlayerStartButtonPath);
+    win = BelowPanel(*panel, "top/winHeadTitle");
+    fail = BelowPanel(*panel, "top/failHeadTile");
+    return true;
 }
 
 bool PlayerPanelPages::ResultShowing() const { return Showing(win) || Showing(fail); }

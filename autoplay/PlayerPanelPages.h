@@ -1,5 +1,5 @@
 // PlayerPanelPages: what a bot sees of a PlayerPanel screen (scenes/PlayerPanelScreen): the start
-// page with the two controls that get play going, and the win and fail banners.
+// page's guide button and start control that get play going, and the win and fail pages.
 #pragma once
 
 #include "platform/core/GameObject.h"
@@ -8,11 +8,11 @@
 namespace autoplay {
 
 struct PlayerPanelPages {
-    engine::Ref<engine::GameObject> startPanel, guideButton, startButton, win, fail;
+    engine::Ref<engine::GameObject> guideButton, startButton, win, fail;
 
     /// Finds the pages below the canvas; false while the scene shows no such screen.
     bool Find();
-    /// The win or the fail banner shows.
+    /// The win or the fail page shows.
     bool ResultShowing() const;
     /// The control to press now to get play going (the guide button, then the start control), or null.
     engine::GameObject* NextControl() const;

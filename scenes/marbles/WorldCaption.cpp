@@ -1,8 +1,8 @@
 #include "scenes/marbles/WorldCaption.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace scenes::marbles {
@@ -15,10 +15,13 @@ void WorldCaption::LateUpdate() {
     if (label_->enabled() != shown) label_->set_enabled(shown);
     engine::Camera* camera = engine::Camera::main();
     auto* rect = GetComponent<engine::RectTransform>();
-    if (!shown || !camera || !rect || !rect->canvas()) return;
+    if (!shown || !camera || !rect) return;
+    // Pinned by its anchor to the point of the screen where the target shows, whatever the screen's size.
     const engine::Vector3 px = camera->WorldToScreenPoint(target->position() + offset);
-    const float unitsPerPixel = 1 / rect->canvas()->scaleFactor();
-    rect->anchoredPosition = {px.x * unitsPerPixel, px.y * unitsPerPixel};
+    const engine::Vector2 at{px.x / static_cast<float>(engine::Screen::width()),
+                             px.y / static_cast<float>(engine::Screen::height())};
+    rect->anchorMin = rect->anchorMax = at;
+    rect->anchoredPosition = engine::Vector2::zero();
 }
 
 }  // namespace scenes::marbles
