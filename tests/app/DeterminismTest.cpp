@@ -51,7 +51,9 @@ size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
     return static_cast<size_t>(atA - a.hashes.begin()) + 1;
 }
 
-/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the others by scene name.
+/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the marbles duel wherever the list places it.
+const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::marbles::kSceneName));
+
 class DeterminismTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(DeterminismTest, TheLevelPlayedByItsBotRepeatsFrameForFrame) {
@@ -75,8 +77,7 @@ TEST_P(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
     EXPECT_EQ(FirstDifference(headless, phone), 0u) << "the first frame that differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest,
-                         ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::marbles::kSceneName)));
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, kLevelsWithBots);
 
 class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<int> {};
 
@@ -102,7 +103,6 @@ TEST_P(DeterminismInAWindowTest, TheLevelPlayedByItsBotInAFixedStepWindowRepeats
     EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest,
-                         ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::marbles::kSceneName)));
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest, kLevelsWithBots);
 
 }  // namespace
