@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "autoplay/GlassBridgeBot.h"
+#include "autoplay/HoneycombBot.h"
 #include "autoplay/RedLightBot.h"
 #include "scenes/BuildList.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
+#include "scenes/honeycomb/HoneycombScene.h"
 #include "scenes/red_light/RedLightScene.h"
 
 namespace autoplay {
@@ -15,6 +17,7 @@ std::unique_ptr<Bot> CreateBot(int buildIndex) {
     const std::string_view scene = scenes::SceneName(buildIndex);
     if (scene == scenes::red_light::kSceneName) return std::make_unique<RedLightBot>();
     if (scene == scenes::glass_bridge::kSceneName) return std::make_unique<GlassBridgeBot>();
+    if (scene == scenes::honeycomb::kSceneName) return std::make_unique<HoneycombBot>();
     return nullptr;
 }
 
