@@ -81,7 +81,7 @@ SplinePath Bolt() {
 }  // namespace
 
 std::vector<CandyShape> CandyShapes() {
-    return {{"Leaf", Leaf()}, {"Heart", Heart()}, {"Crescent", Crescent()}, {"Bolt", Bolt()}};
+    return {{"Leaf", Leaf()}, {"Heart", Heart()}, {"Bolt", Bolt()}, {"Crescent", Crescent()}};
 }
 
 }  // namespace scenes::honeycomb

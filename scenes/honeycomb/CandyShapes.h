@@ -16,7 +16,8 @@ struct CandyShape {
     engine::SplinePath outline;
 };
 
-/// Leaf, heart, crescent moon, lightning bolt: longer outlines and sharper turns, in that order.
+/// Leaf, heart, lightning bolt, crescent moon: from the shortest outline (0.26 world units) to the
+/// longest (0.45), through sharper turns.
 std::vector<CandyShape> CandyShapes();
 
 }  // namespace scenes::honeycomb

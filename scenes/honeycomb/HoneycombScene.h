@@ -10,7 +10,7 @@
 namespace scenes::honeycomb {
 
 /// The needle's speed along the outline, world units per second: the leaf takes about 10 s of
-/// pressing, the bolt about 19 s.
+/// pressing, the crescent about 18 s, of the clock's 60.
 inline constexpr float kNeedleSpeed = 0.025f;
 
 /// Object paths of the screen, from the canvas "Canvas".
