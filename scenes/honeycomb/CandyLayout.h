@@ -13,17 +13,17 @@ namespace scenes::honeycomb {
 /// The candy disc, centred on the world's origin in the plane y = 0, world units.
 inline constexpr float kDiscRadius = 0.1f;
 /// The disc's pieces: square cells of this pitch, a hair smaller than it, this thick.
-inline constexpr float kCellPitch = 0.01f;
-inline constexpr float kCellSize = 0.0092f;
+inline constexpr float kCellPitch = 0.0125f;
+inline constexpr float kCellSize = 0.0116f;
 inline constexpr float kCellThickness = 0.004f;
 /// The outline's pieces: one every kOutlinePitch along the outline, a little thinner and lower
 /// than the disc, so that a piece pushed out slips under its neighbours.
-inline constexpr float kOutlinePitch = 0.004f;
-inline constexpr float kOutlineSize = 0.0042f;
+inline constexpr float kOutlinePitch = 0.005f;
+inline constexpr float kOutlineSize = 0.0052f;
 inline constexpr float kOutlineThickness = 0.003f;
 inline constexpr float kOutlineY = -0.0005f;
 /// Disc cells whose centre lies closer than this to the outline are left out: the groove.
-inline constexpr float kGrooveHalfWidth = 0.0085f;
+inline constexpr float kGrooveHalfWidth = 0.0105f;
 
 struct PiecePose {
     engine::Vector3 position;

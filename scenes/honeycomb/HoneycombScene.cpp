@@ -9,7 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/LayerMask.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/ui/Camera.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"
@@ -61,11 +61,13 @@ const std::vector<ShapePlan>& ShapePlans() {
     return plans;
 }
 
-/// One candy piece: a small box with a collision shape on `layer`.
+/// One candy piece: a small box to look at, with a sphere as its collision shape on `layer` (the
+/// needle's sphere against a sphere is the cheapest test the physics has, and the needle asks
+/// every frame).
 void Piece(const char* name, Transform* parent, const PiecePose& pose, Vector3 size, Color color, int layer) {
     GameObject* piece = Shape(name, parent, PrimitiveMesh::Box, color, pose.position, size, {0, pose.yawDeg, 0});
     piece->layer = layer;
-    piece->AddComponent<engine::BoxCollider>();
+    piece->AddComponent<engine::SphereCollider>();
 }
 
 /// A shape's object, inactive until picked: "Outline" (layer "SugarOut"), "Center" (the shape,
