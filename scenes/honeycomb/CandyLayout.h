@@ -13,8 +13,8 @@ namespace scenes::honeycomb {
 /// The candy disc, centred on the world's origin in the plane y = 0, world units.
 inline constexpr float kDiscRadius = 0.1f;
 /// The disc's pieces: square cells of this pitch, a hair smaller than it, this thick.
-inline constexpr float kCellPitch = 0.0125f;
-inline constexpr float kCellSize = 0.0116f;
+inline constexpr float kCellPitch = 0.014f;
+inline constexpr float kCellSize = 0.0130f;
 inline constexpr float kCellThickness = 0.004f;
 /// The outline's pieces: one every kOutlinePitch along the outline, a little thinner and lower
 /// than the disc, so that a piece pushed out slips under its neighbours.

@@ -2,6 +2,7 @@
 // out the pieces it touches, warns after two seconds of pressing and cracks the candy two seconds later.
 #include <set>
 
+#include "platform/core/Time.h"
 #include "tests/honeycomb/HoneycombLevel.h"
 
 namespace honeycomb_test {
@@ -24,6 +25,7 @@ TEST_F(CarvingTest, EachPlayCarvesOneShapeDrawnAtRandomWithTheNeedleAtItsOutline
         EXPECT_LT(Vector3::Distance(Carving().transform().position(), Picked().path.GetPointAtDistance(0)), 1e-6f);
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"Leaf", "Heart", "Bolt", "Crescent"}));
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
 }
 
 TEST_F(CarvingTest, PressesShorterThanTheAllowanceNeverWarnAndCarveTheWholeOutline) {
