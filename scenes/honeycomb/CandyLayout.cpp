@@ -66,17 +66,22 @@ CandyLayout LayOutCandy(const engine::SplinePath& outline) {
     }
 
     const std::vector<Point> line = Polyline(outline);
-    const int cellsAcross = static_cast<int>(2 * kDiscRadius / kCellPitch);
-    for (int ix = 0; ix < cellsAcross; ++ix) {
-        for (int iz = 0; iz < cellsAcross; ++iz) {
-            Point c{(static_cast<float>(ix) + 0.5f) * kCellPitch - kDiscRadius,
-                    (static_cast<float>(iz) + 0.5f) * kCellPitch - kDiscRadius};
-            // Cells that would stick out of the round disc by more than a sliver are left out.
-            if (std::sqrt(c.x * c.x + c.z * c.z) > kDiscRadius - 0.3f * kCellPitch) continue;
-            if (Near(c, line, kGrooveHalfWidth)) continue;
-            (Inside(c, line) ? layout.inside : layout.outside).push_back({{c.x, 0, c.z}, 0});
+    // Every cell of a grid of `pitch` over the disc, away from the outline, on the chosen side of it.
+    auto layCells = [&line](float pitch, float groove, bool inside, std::vector<PiecePose>& out) {
+        const int across = static_cast<int>(2 * kDiscRadius / pitch);
+        const float from = -pitch * static_cast<float>(across) / 2;
+        for (int ix = 0; ix < across; ++ix) {
+            for (int iz = 0; iz < across; ++iz) {
+                Point c{from + (static_cast<float>(ix) + 0.5f) * pitch, from + (static_cast<float>(iz) + 0.5f) * pitch};
+                // Cells that would stick out of the round disc by more than a sliver are left out.
+                if (std::sqrt(c.x * c.x + c.z * c.z) > kDiscRadius - 0.3f * pitch) continue;
+                if (Inside(c, line) != inside || Near(c, line, groove)) continue;
+                out.push_back({{c.x, 0, c.z}, 0});
+            }
         }
-    }
+    };
+    layCells(kShapeCellPitch, kShapeGrooveHalfWidth, true, layout.inside);
+    layCells(kCellPitch, kGrooveHalfWidth, false, layout.outside);
     return layout;
 }
 

@@ -12,9 +12,12 @@ namespace scenes::honeycomb {
 
 /// The candy disc, centred on the world's origin in the plane y = 0, world units.
 inline constexpr float kDiscRadius = 0.1f;
-/// The disc's pieces: square cells of this pitch, a hair smaller than it, this thick.
+/// The disc's pieces: square cells of this pitch, a hair smaller than it, this thick. The shape
+/// inside the outline is cut finer, so that it rises as one piece of candy.
 inline constexpr float kCellPitch = 0.014f;
-inline constexpr float kCellSize = 0.0130f;
+inline constexpr float kCellSize = 0.013f;
+inline constexpr float kShapeCellPitch = 0.009f;
+inline constexpr float kShapeCellSize = 0.0083f;
 inline constexpr float kCellThickness = 0.004f;
 /// The outline's pieces: one every kOutlinePitch along the outline, a little thinner and lower
 /// than the disc, so that a piece pushed out slips under its neighbours.
@@ -22,8 +25,9 @@ inline constexpr float kOutlinePitch = 0.005f;
 inline constexpr float kOutlineSize = 0.0052f;
 inline constexpr float kOutlineThickness = 0.003f;
 inline constexpr float kOutlineY = -0.0005f;
-/// Disc cells whose centre lies closer than this to the outline are left out: the groove.
+/// Cells whose centre lies closer than this to the outline are left out: the groove.
 inline constexpr float kGrooveHalfWidth = 0.0105f;
+inline constexpr float kShapeGrooveHalfWidth = 0.0075f;
 
 struct PiecePose {
     engine::Vector3 position;
@@ -32,8 +36,8 @@ struct PiecePose {
 
 struct CandyLayout {
     std::vector<PiecePose> outline;  // along the outline, from its start
-    std::vector<PiecePose> inside;   // disc cells inside the outline
-    std::vector<PiecePose> outside;  // disc cells outside it
+    std::vector<PiecePose> inside;   // the shape's cells, inside the outline
+    std::vector<PiecePose> outside;  // the disc's cells outside it
 };
 
 /// The pieces of the candy carved along `outline`.

@@ -77,6 +77,7 @@ Sugar* BuildShape(Transform* candy, const ShapePlan& plan) {
     static const int kSugarOut = engine::LayerMask::NameToLayer("SugarOut");
     GameObject* root = GameObject::Create(plan.shape.name, candy);
     const Vector3 cell{kCellSize, kCellThickness, kCellSize};
+    const Vector3 shapeCell{kShapeCellSize, kCellThickness, kShapeCellSize};
     const Vector3 stroke{kOutlineSize, kOutlineThickness, kOutlineSize};
 
     GameObject* outline = GameObject::Create("Outline", &root->transform());
@@ -84,7 +85,7 @@ Sugar* BuildShape(Transform* candy, const ShapePlan& plan) {
         Piece("Line", &outline->transform(), pose, stroke, palette::kOutline, kSugarOut);
     GameObject* center = GameObject::Create("Center", &root->transform());
     for (const PiecePose& pose : plan.layout.inside)
-        Piece("Cell", &center->transform(), pose, cell, palette::kShapeCandy, kSugar);
+        Piece("Cell", &center->transform(), pose, shapeCell, palette::kShapeCandy, kSugar);
     GameObject* disc = GameObject::Create("Disc", &root->transform());
     for (const PiecePose& pose : plan.layout.outside)
         Piece("Cell", &disc->transform(), pose, cell, palette::kCandy, kSugar);
