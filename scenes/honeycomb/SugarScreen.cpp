@@ -102,8 +102,8 @@ GameObject* BuildBeginPanel(Transform* parent, Ref<SugarUI> screen) {
     UiLabel("Subtitle", t, "Carve the shape out of the candy\nin 60 seconds.", 46, kWhite, kCentre, {0, 320},
             {980, 120});
     UiLabel("HowTo", t,
-            "Hold the screen: the needle follows the line.\n\nHold too long and the candy shakes\nand the screen "
-            "flashes: let go at once,\nor the candy cracks.",
+            "Hold the screen: the needle\nfollows the line.\n\nHold too long and the candy shakes\nand the "
+            "screen flashes: let go,\nor the candy cracks.",
             48, kWhite, kCentre, {0, 20}, {980, 420});
     UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -420}, kButtonSize,
              Calls(screen, &SugarUI::GameStart));
