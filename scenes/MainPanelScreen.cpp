@@ -1,6 +1,7 @@
 #include "scenes/MainPanelScreen.h"
 
 #include "platform/ui/Canvas.h"
+#include "scenes/LoseLine.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -23,6 +24,7 @@ constexpr Color kGo{0.10f, 0.58f, 0.44f};
 constexpr Color kPink{0.90f, 0.22f, 0.42f};
 constexpr Color kGrey{0.35f, 0.35f, 0.38f};
 constexpr Color kWhite = Color::white();
+constexpr Color kClockFrame{0, 0, 0, 0.55f};
 
 GameObject* BuildStartPage(Transform* parent, Ref<MainPanel> panel, const MainPanelTexts& texts) {
     GameObject* page = UiCover("Start", parent, {0, 0, 0, 0.45f});
@@ -61,7 +63,19 @@ GameObject* BuildCanvas() {
     return canvas;
 }
 
-MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts) {
+Timer* BuildClock(Transform* canvas, float seconds) {
+    GameObject* frame = kit::UiElement("TimeFrame", canvas, {0.5f, 1}, {0, -110}, {320, 130});
+    frame->AddComponent<engine::Image>()->color = kClockFrame;
+    engine::Text* text =
+        UiLabel("Time", &frame->transform(), Timer::TimeText(seconds), 84, kWhite, kCentre, {0, 0}, {320, 130});
+    text->raycastTarget = false;
+    auto* clock = text->gameObject().AddComponent<Timer>();
+    clock->cutDownTime = seconds;
+    clock->timer = text;
+    return clock;
+}
+
+MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts, Timer* clock) {
     GameObject* root = GameObject::Create("Panel", canvas);
     root->tag = "Panel";
     root->AddComponent<engine::RectTransform>()->StretchToParent();
@@ -81,6 +95,12 @@ MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts) {
     panel->_lose = kit::UiResultPage("Lose", t, {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", texts.loseSubtitle,
                                      {"Retry", "RETRY", kPink, Calls(handle, &MainPanel::Retry)},
                                      {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(handle, &MainPanel::Skip)});
+    engine::Transform* loseLine = panel->_lose->transform().Find("Subtitle");
+    auto* line = loseLine->gameObject().AddComponent<LoseLine>();
+    line->text = loseLine->gameObject().GetComponent<engine::Text>();
+    line->clock = clock;
+    line->lostInPlay = texts.loseSubtitle;
+    line->timeUp = texts.timeUpSubtitle;
     return panel;
 }
 
