@@ -23,6 +23,10 @@ inline constexpr const char* kCompleteNextPath = "Canvas/SugarUI/CompletePanel/N
 inline constexpr const char* kCompleteRetryPath = "Canvas/SugarUI/CompletePanel/Retry";
 inline constexpr const char* kFailedRetryPath = "Canvas/SugarUI/FailedPanel/Retry";
 inline constexpr const char* kFailedSkipPath = "Canvas/SugarUI/FailedPanel/Skip";
+inline constexpr const char* kFailedLinePath = "Canvas/SugarUI/FailedPanel/Subtitle";
+/// What the failed page's line says: the candy cracked, or the clock ran out.
+inline constexpr const char* kCrackedLine = "The candy cracked.";
+inline constexpr const char* kTimeUpLine = "The time ran out.";
 /// The object of the needle (SugarController) and the parent of the shapes.
 inline constexpr const char* kNeedleName = "Needle";
 inline constexpr const char* kCandyName = "Candy";

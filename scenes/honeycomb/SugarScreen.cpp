@@ -2,8 +2,10 @@
 
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "scenes/LoseLine.h"
 #include "scenes/SceneKit.h"
 #include "scenes/honeycomb/CarvingMeter.h"
+#include "scenes/honeycomb/HoneycombScene.h"
 
 namespace scenes::honeycomb {
 
@@ -127,9 +129,16 @@ SugarUI* BuildSugarScreen(Transform* canvas, SugarController* carving) {
                           {"Next", "NEXT LEVEL", kGo, Calls(handle, &SugarUI::OnNextBtnClick)},
                           {"Retry", "PLAY AGAIN", kGrey, Calls(handle, &SugarUI::OnRetryBtnClick)});
     screen->failedPanel = kit::UiResultPage(
-        "FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", "The shape did not come out whole.",
+        "FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", kCrackedLine,
         {"Retry", "RETRY", kPink, Calls(handle, &SugarUI::OnRetryBtnClick)},
         {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(handle, &SugarUI::OnSkipBtnClick)});
+    // The page says how the level was lost: the clock, hidden with the in-game page, read "00 00".
+    GameObject* subtitle = &screen->failedPanel->transform().Find("Subtitle")->gameObject();
+    auto* line = subtitle->AddComponent<LoseLine>();
+    line->text = subtitle->GetComponent<engine::Text>();
+    line->clockRanOut = [clock = screen->countTime] { return clock && clock->text == SugarUI::kTimeUpText; };
+    line->lostInPlay = kCrackedLine;
+    line->timeUp = kTimeUpLine;
     return screen;
 }
 

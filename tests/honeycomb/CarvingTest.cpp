@@ -121,6 +121,7 @@ TEST_F(CarvingTest, HoldingOnAfterTheStartCracksTheCandyAroundTheNeedle) {
     EXPECT_EQ(ShakeSpeed(), SugarController::kShakeStill);
     EXPECT_FALSE(::Showing(Screen().gamingPanel));
     EXPECT_FALSE(Complete());
+    EXPECT_EQ(FailedLine(), layout::kCrackedLine);
 
     // The crack pushes out the disc's pieces around the needle, silently; the rest stay put.
     const Vector3 needle = Carving().transform().position();

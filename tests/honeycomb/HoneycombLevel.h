@@ -82,6 +82,10 @@ protected:
     static bool Complete() { return Showing(Screen().completePanel); }
     static bool Failed() { return Showing(Screen().failedPanel); }
     static std::string Clock() { return Screen().countTime->text; }
+    /// The line under the failed page's title.
+    static std::string FailedLine() {
+        return Screen().failedPanel->transform().Find("Subtitle")->gameObject().GetComponent<engine::Text>()->text;
+    }
     /// The clock's text as seconds ("59 02" is 59.02).
     static float ClockSeconds() {
         std::string text = Clock();

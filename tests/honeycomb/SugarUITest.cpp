@@ -36,6 +36,7 @@ TEST_F(SugarUITest, TheClockRunsDownToZeroNeverShowingANegativeTimeAndTheLevelIs
     ASSERT_TRUE(Failed());
     EXPECT_NEAR(frames / 60.0, SugarUI::kCountdownSec, 0.05);
     EXPECT_EQ(Clock(), SugarUI::kTimeUpText);
+    EXPECT_EQ(FailedLine(), layout::kTimeUpLine);
     EXPECT_FALSE(::Showing(Screen().gamingPanel));
     EXPECT_FALSE(Carving().mCanControl);
     Hold(1);
