@@ -2,6 +2,7 @@
 
 #include "scenes/LevelScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
+#include "scenes/honeycomb/HoneycombScene.h"
 #include "scenes/marbles/MarblesScene.h"
 #include "scenes/red_light/RedLightScene.h"
 
@@ -13,6 +14,7 @@ const std::vector<GameLevel>& GameLevels() {
         {LevelScene(red_light::kSceneName, red_light::BuildRedLightScene), red_light::kStartScript},
         {LevelScene(glass_bridge::kSceneName, glass_bridge::BuildGlassBridgeScene), glass_bridge::kStartScript},
         {LevelScene(marbles::kSceneName, marbles::BuildMarblesScene), marbles::kStartScript},
+        {LevelScene(honeycomb::kSceneName, honeycomb::BuildHoneycombScene), honeycomb::kStartScript},
     };
     return levels;
 }

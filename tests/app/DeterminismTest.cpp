@@ -11,12 +11,14 @@
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
 #include "scenes/BuildList.h"
+#include "scenes/honeycomb/HoneycombScene.h"
 #include "scenes/marbles/MarblesScene.h"
 #include "support/SceneStateHash.h"
 
 namespace {
 
-// With seed 1 the bots win red light in about 20 s, the glass bridge in 14 s, the marbles duel in 184 s.
+// With seed 1 the bots win red light in about 20 s, the glass bridge in 14 s, the marbles duel in 184 s,
+// the honeycomb in 21 s.
 constexpr int kFrames = 190 * 60;
 
 struct PlayedRun {
@@ -51,8 +53,10 @@ size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
     return static_cast<size_t>(atA - a.hashes.begin()) + 1;
 }
 
-/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the marbles duel wherever the list places it.
-const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::marbles::kSceneName));
+/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the others by scene name, wherever
+/// the list places them.
+const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::marbles::kSceneName),
+                                               scenes::BuildIndexOf(scenes::honeycomb::kSceneName));
 
 class DeterminismTest : public ::testing::TestWithParam<int> {};
 
