@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/LoseLine.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
 
 namespace scenes {
 
@@ -13,17 +14,13 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 using engine::Vector2;
-using kit::kButtonSize;
-using kit::kGo;
-using kit::kGrey;
-using kit::kPink;
-using kit::On;
+using kit::Calls;
 using kit::UiButton;
 using kit::UiCover;
 using kit::UiLabel;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Color kWhite = Color::white();
+using namespace style;
+
 constexpr Color kClockFrame{0, 0, 0, 0.55f};
 
 GameObject* BuildStartPage(Transform* parent, Ref<MainPanel> panel, const MainPanelTexts& texts) {
@@ -31,7 +28,8 @@ GameObject* BuildStartPage(Transform* parent, Ref<MainPanel> panel, const MainPa
     Transform* t = &page->transform();
     UiLabel("Title", t, texts.title, 120, kWhite, kCentre, {0, 420}, {1000, 360});
     UiLabel("Subtitle", t, texts.subtitle, 44, kWhite, kCentre, {0, 170}, {960, 140});
-    UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -380}, kButtonSize, On(panel, &MainPanel::StartGame));
+    UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -380}, kButtonSize,
+             Calls(panel, &MainPanel::StartGame));
     return page;
 }
 
@@ -47,7 +45,7 @@ TipsPages BuildTips(Transform* parent, Ref<MainPanel> panel, const MainPanelText
     UiLabel("Heading", t, "HOW TO PLAY", 84, kWhite, kCentre, {0, 480}, {1000, 140});
     engine::Text* first = UiLabel("Text1", t, texts.tips1, 56, kWhite, kCentre, {0, 120}, {980, 520});
     engine::Text* second = UiLabel("Text2", t, texts.tips2, 56, kWhite, kCentre, {0, 120}, {980, 520});
-    UiButton("Continue", t, "CONTINUE", kGo, kCentre, {0, -420}, kButtonSize, On(panel, &MainPanel::TipsShow));
+    UiButton("Continue", t, "CONTINUE", kGo, kCentre, {0, -420}, kButtonSize, Calls(panel, &MainPanel::TipsShow));
     overlay->SetActive(false);
     second->gameObject().SetActive(false);
     return {overlay, &first->gameObject(), &second->gameObject()};
@@ -89,11 +87,11 @@ MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts, Timer*
     panel->_text2 = tips.second;
     // Next only makes sense after a win, and Skip (a rewarded video) only after a loss.
     panel->_win = kit::UiResultPage("Win", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", texts.winSubtitle,
-                                    {"Next", "NEXT LEVEL", kGo, On(handle, &MainPanel::Next)},
-                                    {"Retry", "PLAY AGAIN", kGrey, On(handle, &MainPanel::Retry)});
+                                    {"Next", "NEXT LEVEL", kGo, Calls(handle, &MainPanel::Next)},
+                                    {"Retry", "PLAY AGAIN", kGrey, Calls(handle, &MainPanel::Retry)});
     panel->_lose = kit::UiResultPage("Lose", t, {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", texts.loseSubtitle,
-                                     {"Retry", "RETRY", kPink, On(handle, &MainPanel::Retry)},
-                                     {"Skip", "SKIP LEVEL (AD)", kGrey, On(handle, &MainPanel::Skip)});
+                                     {"Retry", "RETRY", kPink, Calls(handle, &MainPanel::Retry)},
+                                     {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(handle, &MainPanel::Skip)});
     engine::Transform* loseLine = panel->_lose->transform().Find("Subtitle");
     auto* line = loseLine->gameObject().AddComponent<LoseLine>();
     line->text = loseLine->gameObject().GetComponent<engine::Text>();

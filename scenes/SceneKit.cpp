@@ -59,7 +59,7 @@ engine::Button* UiButton(std::string name, engine::Transform* parent, std::strin
 
 GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
                          const char* subtitle, PageControl first, PageControl second) {
-    constexpr Vector2 kCentre{0.5f, 0.5f};
+    constexpr Vector2 kCentre{0.5f, 0.5f}, kButtonSize{620, 150};
     GameObject* page = UiCover(std::move(name), parent, tint);
     engine::Transform* t = &page->transform();
     UiLabel("Title", t, title, 130, engine::Color::white(), kCentre, {0, 380}, {1000, 200});

@@ -36,16 +36,10 @@ engine::Button* UiButton(std::string name, engine::Transform* parent, std::strin
                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                          std::function<void()> onClick);
 
-/// The size and colours of the screens' big controls.
-inline constexpr engine::Vector2 kButtonSize{620, 150};
-inline constexpr engine::Color kGo{0.10f, 0.58f, 0.44f};
-inline constexpr engine::Color kPink{0.90f, 0.22f, 0.42f};
-inline constexpr engine::Color kGrey{0.35f, 0.35f, 0.38f};
-
-/// A control's action that calls `operation` on `screen` through a weak handle: a press after the
+/// A control's action that calls `operation` of `screen` through a weak handle: a press after the
 /// screen is gone does nothing.
 template <typename Screen>
-std::function<void()> On(engine::Ref<Screen> screen, void (Screen::*operation)()) {
+std::function<void()> Calls(engine::Ref<Screen> screen, void (Screen::*operation)()) {
     return [screen, operation] {
         if (screen) (screen.get()->*operation)();
     };
@@ -59,7 +53,8 @@ struct PageControl {
     std::function<void()> onClick;
 };
 
-/// A result page covering `parent`, hidden until shown: a title, a line under it and two controls.
+/// A result page covering its parent, hidden until a level shows it: a tinted cover, a title, a
+/// line under it and two controls, the first above the second.
 engine::GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
                                  const char* subtitle, PageControl first, PageControl second);
 

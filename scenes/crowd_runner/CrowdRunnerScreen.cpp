@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
 
 namespace scenes::crowd_runner {
 
@@ -14,16 +15,16 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 using engine::Vector2;
-using kit::kButtonSize;
-using kit::kGo;
-using kit::kGrey;
-using kit::kPink;
-using kit::On;
+using kit::Calls;
 using kit::UiLabel;
+using style::kButtonSize;
+using style::kCentre;
+using style::kGo;
+using style::kGrey;
+using style::kPink;
+using style::kWhite;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kBarSize{300, 36};
-constexpr Color kWhite = Color::white();
 
 GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
     GameObject* page = kit::UiCover("BeginPanel", canvas, {0, 0, 0, 0.40f});
@@ -34,7 +35,7 @@ GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
             "A squad trades its runners one for one:\nmeet it with more than its number.\n\n"
             "At the end, tap fast: every tap\nspeeds up your giant's blows.",
             46, kWhite, kCentre, {0, 80}, {1040, 520});
-    kit::UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -420}, kButtonSize, On(screen, &LevelTorvikUI::GameStart));
+    kit::UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -420}, kButtonSize, Calls(screen, &LevelTorvikUI::GameStart));
     return page;
 }
 
@@ -78,12 +79,12 @@ LevelTorvikUI* BuildCrowdRunnerScreen() {
     // Next only makes sense after a win, and Skip (a rewarded video) only after a loss.
     ui->completePanel = kit::UiResultPage("CompletePanel", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!",
                                           "Your giant stands alone.",
-                                          {"Next", "NEXT LEVEL", kGo, On(screen, &LevelTorvikUI::OnNextBtnClick)},
-                                          {"Retry", "PLAY AGAIN", kGrey, On(screen, &LevelTorvikUI::OnRetryBtnClick)});
+                                          {"Next", "NEXT LEVEL", kGo, Calls(screen, &LevelTorvikUI::OnNextBtnClick)},
+                                          {"Retry", "PLAY AGAIN", kGrey, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)});
     ui->failedPanel = kit::UiResultPage("FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "YOU LOST",
                                         "Pick the bigger gates, and tap faster.",
-                                        {"Retry", "RETRY", kPink, On(screen, &LevelTorvikUI::OnRetryBtnClick)},
-                                        {"Skip", "SKIP LEVEL (AD)", kGrey, On(screen, &LevelTorvikUI::OnSkipBtnClick)});
+                                        {"Retry", "RETRY", kPink, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)},
+                                        {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(screen, &LevelTorvikUI::OnSkipBtnClick)});
     return ui;
 }
 
