@@ -3,7 +3,8 @@
 namespace scenes {
 
 void LoseLine::OnEnable() {
-    if (text) text->text = clock && clock->isLose ? timeUp : lostInPlay;
+    const bool ranOut = (clock && clock->isLose) || (clockRanOut && clockRanOut());
+    if (text) text->text = ranOut ? timeUp : lostInPlay;
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 // level's clock ran out, the level's own line otherwise. It picks one each time the page shows.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "flow/Timer.h"
@@ -15,6 +16,8 @@ class LoseLine : public engine::Component {
 public:
     engine::Ref<engine::Text> text;  // the line on the lose page
     engine::Ref<Timer> clock;        // the level clock; may be absent
+    /// For a screen that keeps a clock of its own: whether it has run out; may be empty.
+    std::function<bool()> clockRanOut;
     std::string lostInPlay;          // the level's own way of losing
     std::string timeUp;              // the clock ran out
 
