@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
 
 namespace scenes {
 
@@ -16,12 +17,7 @@ using kit::UiButton;
 using kit::UiCover;
 using kit::UiLabel;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kButtonSize{620, 150};
-constexpr Color kGo{0.10f, 0.58f, 0.44f};
-constexpr Color kPink{0.90f, 0.22f, 0.42f};
-constexpr Color kGrey{0.35f, 0.35f, 0.38f};
-constexpr Color kWhite = Color::white();
+using namespace style;
 
 /// The panel's controls call it through a weak handle: a press after the panel is gone does nothing.
 template <typename Operation>
