@@ -4,9 +4,11 @@
 
 #include "autoplay/GlassBridgeBot.h"
 #include "autoplay/RedLightBot.h"
+#include "autoplay/TugOfWarBot.h"
 #include "scenes/BuildList.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 #include "scenes/red_light/RedLightScene.h"
+#include "scenes/tug_of_war/TugOfWarScene.h"
 
 namespace autoplay {
 
@@ -15,6 +17,7 @@ std::unique_ptr<Bot> CreateBot(int buildIndex) {
     const std::string_view scene = scenes::SceneName(buildIndex);
     if (scene == scenes::red_light::kSceneName) return std::make_unique<RedLightBot>();
     if (scene == scenes::glass_bridge::kSceneName) return std::make_unique<GlassBridgeBot>();
+    if (scene == scenes::tug_of_war::kSceneName) return std::make_unique<TugOfWarBot>();
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 #include "scenes/red_light/RedLightScene.h"
+#include "scenes/tug_of_war/TugOfWarScene.h"
 
 namespace scenes {
 
@@ -11,6 +12,7 @@ const std::vector<GameLevel>& GameLevels() {
         // Red light = 0, glass bridge = 1, then the others.
         {LevelScene(red_light::kSceneName, red_light::BuildRedLightScene), red_light::kStartScript},
         {LevelScene(glass_bridge::kSceneName, glass_bridge::BuildGlassBridgeScene), glass_bridge::kStartScript},
+        {LevelScene(tug_of_war::kSceneName, tug_of_war::BuildTugOfWarScene), tug_of_war::kStartScript},
     };
     return levels;
 }

@@ -10,11 +10,14 @@
 #include "VirtualDisplay.h"
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
+#include "scenes/BuildList.h"
+#include "scenes/tug_of_war/TugOfWarScene.h"
 #include "support/SceneStateHash.h"
 
 namespace {
 
-constexpr int kFrames = 25 * 60;  // with seed 1 the bots win red light in about 20 s, the glass bridge in 14 s
+constexpr int kFrames = 25 * 60;  // with seed 1 the bots win red light in about 20 s, the glass bridge in 14 s,
+                                  // the tug of war in 13 s
 
 struct PlayedRun {
     std::vector<std::uint64_t> hashes;  // one a frame, after it
@@ -48,7 +51,9 @@ size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
     return static_cast<size_t>(atA - a.hashes.begin()) + 1;
 }
 
-/// Each level with a bot, by build index: 0 red light, 1 glass bridge.
+/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the tug of war wherever the list places it.
+const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::tug_of_war::kSceneName));
+
 class DeterminismTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(DeterminismTest, TheLevelPlayedByItsBotRepeatsFrameForFrame) {
@@ -72,7 +77,7 @@ TEST_P(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
     EXPECT_EQ(FirstDifference(headless, phone), 0u) << "the first frame that differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, kLevelsWithBots);
 
 class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<int> {};
 
@@ -98,6 +103,6 @@ TEST_P(DeterminismInAWindowTest, TheLevelPlayedByItsBotInAFixedStepWindowRepeats
     EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest, kLevelsWithBots);
 
 }  // namespace
