@@ -53,6 +53,9 @@ public:
     static float GaugePosition(float value) { return value / 100 * kGaugeUnits - kGaugeUnits / 2; }
 
 private:
+    // Tests put the force exactly on a bound, which no tapping can.
+    friend struct ClickSensorProbe;
+
     void Drain();
     void SenceTheClick();
     void RefreshValue();
