@@ -220,8 +220,8 @@ GameObject* BuildHint(Transform* canvas) {
 void BuildCamera(GameObject& rope) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
-    camera->transform().set_position({0, 9, -kFirstZ - 13});
-    camera->transform().LookAt({0, 0, 2});
+    camera->transform().set_position({0, 7, -kFirstZ - 10});
+    camera->transform().LookAt({0, 0, 3});
     camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
 
     auto viewpoint = [](const char* name, Vector3 at, Vector3 lookAt) {
