@@ -3,10 +3,12 @@
 #include <string_view>
 
 #include "autoplay/GlassBridgeBot.h"
+#include "autoplay/HoneycombBot.h"
 #include "autoplay/RedLightBot.h"
 #include "autoplay/TugOfWarBot.h"
 #include "scenes/BuildList.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
+#include "scenes/honeycomb/HoneycombScene.h"
 #include "scenes/red_light/RedLightScene.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
 
@@ -18,6 +20,7 @@ std::unique_ptr<Bot> CreateBot(int buildIndex) {
     if (scene == scenes::red_light::kSceneName) return std::make_unique<RedLightBot>();
     if (scene == scenes::glass_bridge::kSceneName) return std::make_unique<GlassBridgeBot>();
     if (scene == scenes::tug_of_war::kSceneName) return std::make_unique<TugOfWarBot>();
+    if (scene == scenes::honeycomb::kSceneName) return std::make_unique<HoneycombBot>();
     return nullptr;
 }
 

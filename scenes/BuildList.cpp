@@ -2,6 +2,7 @@
 
 #include "scenes/LevelScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
+#include "scenes/honeycomb/HoneycombScene.h"
 #include "scenes/red_light/RedLightScene.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
 
@@ -13,6 +14,7 @@ const std::vector<GameLevel>& GameLevels() {
         {LevelScene(red_light::kSceneName, red_light::BuildRedLightScene), red_light::kStartScript},
         {LevelScene(glass_bridge::kSceneName, glass_bridge::BuildGlassBridgeScene), glass_bridge::kStartScript},
         {LevelScene(tug_of_war::kSceneName, tug_of_war::BuildTugOfWarScene), tug_of_war::kStartScript},
+        {LevelScene(honeycomb::kSceneName, honeycomb::BuildHoneycombScene), honeycomb::kStartScript},
     };
     return levels;
 }

@@ -30,7 +30,9 @@ TEST_F(RopeMatchTest, BeforeTheStartModeEventsMoveNothingAndTheFirstFrameOfPlayP
         Load();
         const float ropeAtStart = RopeZ();
         Step(60);
-        if (c.tapIntoTheBand) ASSERT_TRUE(TapIntoTheBand());
+        if (c.tapIntoTheBand) {
+            ASSERT_TRUE(TapIntoTheBand());
+        }
         EXPECT_EQ(Match().Target(), c.side);
         EXPECT_EQ(TeamAnimates(), c.tapIntoTheBand) << "the player's team stands frozen while the force is out of the band";
         EXPECT_FLOAT_EQ(RopeZ(), ropeAtStart) << "nothing moves before the start";

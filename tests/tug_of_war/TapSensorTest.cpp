@@ -58,7 +58,9 @@ TEST_F(TapSensorTest, EveryTapRaisesTheForceAndLogsTheSendWarningOfAddForceAndRa
     }
     EXPECT_GT(highest, 99);
     EXPECT_EQ(CountLog(kSendWarning), 121);
-    if (Sensor().Upper() < 99) EXPECT_EQ(Match().Target(), PullTarget::Player) << "far above the band the enemy pulls";
+    if (Sensor().Upper() < 99) {
+        EXPECT_EQ(Match().Target(), PullTarget::Player) << "far above the band the enemy pulls";
+    }
 }
 
 TEST_F(TapSensorTest, AForceExactlyOnABoundSendsNothingAndTheLastPullGoesOn) {
@@ -150,7 +152,9 @@ TEST_F(TapSensorTest, TheHintsHandShowsItsSecondPoseFirstAndAlternatesAboutEvery
         Step();
         ASSERT_NE(Shown("click/thumb0"), second()) << "one pose at a time";
         if (second() != last) {
-            if (changes == 0) EXPECT_TRUE(second()) << "the first change shows thumb1";
+            if (changes == 0) {
+                EXPECT_TRUE(second()) << "the first change shows thumb1";
+            }
             ++changes;
             last = second();
         }
