@@ -13,6 +13,7 @@ using engine::Vector3;
 void PullerPose::Start() {
     anima = GetComponent<engine::Animator>();
     prisoner = GetComponent<TugOfWar::Prisoner>();
+    rigid = GetComponent<engine::Rigidbody>();
 }
 
 void PullerPose::LateUpdate() {
@@ -20,10 +21,13 @@ void PullerPose::LateUpdate() {
     engine::AnimatorStateInfo info = anima->GetCurrentAnimatorStateInfo(0);
     Vector3 offset;
     Quaternion tilt;
-    if (info.IsTag("Down")) {
-        // On its back where it landed.
-        tilt = Quaternion::Euler(-90 * engine::Mathf::Clamp01(info.normalizedTime * 2), 0, 0);
-        offset = {0, 0.3f, 0};
+    // Landed: frozen where it fell, its gravity off (a frozen animator is still in its old state).
+    const bool landed = prisoner && prisoner->HasFalled() && rigid && !rigid->useGravity;
+    if (info.IsTag("Down") || landed) {
+        // On its back where it landed, raised by the body's thickness over the floor it sank into.
+        const float lying = info.IsTag("Down") ? engine::Mathf::Clamp01(info.normalizedTime * 2) : 1;
+        tilt = Quaternion::Euler(0, lyingYawDeg, 0) * Quaternion::Euler(-90 * lying, 0, 0);
+        offset = {0, 0.5f, 0};
     } else if (info.IsTag("Fall") || (prisoner && prisoner->HasFalled())) {
         // Thrown back and twisting as it drops.
         float t = engine::Time::time();

@@ -112,7 +112,9 @@ void BuildContestant(int index, Transform* team, float z, float facingDeg, Color
     rigidbody->constraints = engine::RigidbodyConstraints::FreezeRotation;
     contestant->AddComponent<engine::Animator>()->controller = controller;
     contestant->AddComponent<TugOfWar::Prisoner>();
-    contestant->AddComponent<PullerPose>()->body = body;
+    auto* pose = contestant->AddComponent<PullerPose>();
+    pose->body = body;
+    pose->lyingYawDeg = static_cast<float>(index * 72 + 20);
 }
 
 /// The match: both teams facing each other over the drop, and the rope between them.
@@ -141,16 +143,19 @@ TugOfWar::TeamMgr* BuildMatch() {
     return match->AddComponent<TugOfWar::TeamMgr>();
 }
 
-/// The blade on its frame over the enemy's edge; it drops when the match is won.
+/// The blade on its frame over the enemy's edge; it drops when the match is won. The frame stands
+/// on the enemy's platform, behind its edge, and holds the blade out over the drop.
 void BuildBlade() {
+    constexpr float kFrameZ = kEdgeZ + 0.7f, kBeamY = kBladeY + 1.5f;
     GameObject* rig = GameObject::Create("SharpRig");
     Transform* t = &rig->transform();
-    for (float side : {-1.0f, 1.0f})
+    for (float side : {-1.0f, 1.0f}) {
         Shape(side < 0 ? "PostLeft" : "PostRight", t, PrimitiveMesh::Box, palette::kFrame,
-              {side * (kPlatformWidth / 2 + 0.4f), (kBladeY + 1.5f + kDropFloorY) / 2, kBladeZ},
-              {0.3f, kBladeY + 1.5f - kDropFloorY, 0.3f});
-    Shape("Beam", t, PrimitiveMesh::Box, palette::kFrame, {0, kBladeY + 1.5f, kBladeZ},
-          {kPlatformWidth + 1.1f, 0.3f, 0.3f});
+              {side * (kPlatformWidth / 2 - 0.2f), kBeamY / 2, kFrameZ}, {0.3f, kBeamY, 0.3f});
+        Shape(side < 0 ? "ArmLeft" : "ArmRight", t, PrimitiveMesh::Box, palette::kFrame,
+              {side * (kPlatformWidth / 2 - 0.2f), kBeamY, (kFrameZ + kBladeZ) / 2}, {0.3f, 0.3f, kFrameZ - kBladeZ + 0.3f});
+    }
+    Shape("Beam", t, PrimitiveMesh::Box, palette::kFrame, {0, kBeamY, kFrameZ}, {kPlatformWidth, 0.3f, 0.3f});
     GameObject* blade = Solid("Sharp", t, palette::kSteel, {0, kBladeY, kBladeZ}, {kPlatformWidth, 1.4f, 0.08f});
     auto* body = blade->AddComponent<engine::Rigidbody>();
     body->mass = kBladeMassKg;
@@ -233,8 +238,8 @@ void BuildCamera(GameObject& rope) {
     auto* mover = camera->AddComponent<TugOfWar::CameraMov>();
     mover->mFocusTarget = &rope;
     // In the open side of the drop, between its two walls, looking at the fallen of the losing side.
-    mover->mEdgeFocus = viewpoint("EdgeFocus", {4.5f, kDropFloorY / 2 + 1, 0}, {0, kDropFloorY + 1, -kEdgeZ / 2});
-    mover->mWinPoint = viewpoint("WinPoint", {-4.5f, kDropFloorY / 2 + 1, 0}, {0, kDropFloorY + 1, kEdgeZ / 2});
+    mover->mEdgeFocus = viewpoint("EdgeFocus", {3.4f, kDropFloorY / 2 + 1.5f, 0}, {0, kDropFloorY, -kEdgeZ / 2});
+    mover->mWinPoint = viewpoint("WinPoint", {-3.4f, kDropFloorY / 2 + 1.5f, 0}, {0, kDropFloorY, kEdgeZ / 2});
 }
 
 constexpr PlayerPanelTexts kTexts{
