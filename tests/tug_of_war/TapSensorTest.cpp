@@ -6,6 +6,7 @@
 
 #include "framework/GameEventSystem.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace TugOfWar {
@@ -89,8 +90,9 @@ TEST_F(TapSensorTest, AForceExactlyOnABoundSendsNothingAndTheLastPullGoesOn) {
     }
 }
 
-TEST_F(TapSensorTest, TheGaugeDrawsTheForceAndTheBandOnFiveHundredUnitsAndTheHighlightBetweenTheMarkers) {
+TEST_F(TapSensorTest, TheGaugeDrawsTheForceAndTheBandOnFiveHundredUnitsAndTheMarkerShowsWhoPulls) {
     Load();
+    int inside = 0;
     for (int i = 0; i < 200; ++i) {
         if (i % 7 == 0) Tap(); else Step();
         const ClickSensor& s = Sensor();
@@ -100,7 +102,14 @@ TEST_F(TapSensorTest, TheGaugeDrawsTheForceAndTheBandOnFiveHundredUnitsAndTheHig
         const auto* band = CanvasElement("Gauge/Band").GetComponent<engine::RectTransform>();
         ASSERT_FLOAT_EQ(band->sizeDelta.y, MarkerY("Upper") - MarkerY("Lower") + 38);
         ASSERT_FLOAT_EQ(band->anchoredPosition.y, (MarkerY("Upper") + MarkerY("Lower")) / 2);
+        // Green while the player's team pulls, red while the other team does.
+        const engine::Color marker = CanvasElement("Gauge/Force").GetComponent<engine::Image>()->color;
+        const bool pulling = Match().Target() == PullTarget::Enemy;
+        ASSERT_EQ(marker.g > marker.r, pulling) << "frame " << i;
+        inside += pulling ? 1 : 0;
     }
+    EXPECT_GT(inside, 20);
+    EXPECT_LT(inside, 180);
 }
 
 TEST_F(TapSensorTest, TheBandsNewGoalsFollowHowFarThePlayersTeamHasMoved) {
