@@ -45,6 +45,26 @@ TEST_F(RopeMatchTest, BeforeTheStartModeEventsMoveNothingAndTheFirstFrameOfPlayP
     }
 }
 
+TEST_F(RopeMatchTest, TheTeamFreezesOnceAndPlaysAgainOnlyAfterAFreeze) {
+    Load();
+    ASSERT_TRUE(TapIntoTheBand());
+    auto animators = TeamObject("team00").GetComponentsInChildren<engine::Animator>();
+    auto speeds = [&] {
+        std::vector<float> out;
+        for (auto* animator : animators) out.push_back(animator->speed);
+        return out;
+    };
+    for (auto* animator : animators) animator->speed = 0.5f;  // as something else left them
+    PlayersTeam().ResumeForce();
+    EXPECT_EQ(speeds(), std::vector<float>(animators.size(), 0.5f)) << "nothing to resume";
+    PlayersTeam().StopForce();
+    for (auto* animator : animators) animator->speed = 0.7f;
+    PlayersTeam().StopForce();
+    EXPECT_EQ(speeds(), std::vector<float>(animators.size(), 0.7f)) << "already frozen";
+    PlayersTeam().ResumeForce();
+    EXPECT_EQ(speeds(), std::vector<float>(animators.size(), 1.0f));
+}
+
 TEST_F(RopeMatchTest, AFallWhileWaitingDecidesTheMatchAtTheFirstFrameAfterTheStart) {
     Load();
     PushOverTheEdge("team01");
