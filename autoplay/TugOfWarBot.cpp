@@ -53,7 +53,11 @@ bool TugOfWarBot::OnPages(engine::ManualInput& input) {
 
 void TugOfWarBot::Frame(engine::ManualInput& input) {
     if (!looked_ && !(looked_ = Look())) return;
-    const float force = ScreenY(force_), lower = ScreenY(lower_);
+    const float force = ScreenY(force_);
+    // The band as it was a reaction time ago (as it is, until the bot has watched that long).
+    float& slot = lowerSeen_[static_cast<size_t>(framesSeen_++ % kReactionFrames)];
+    const float lower = framesSeen_ > kReactionFrames ? slot : ScreenY(lower_);
+    slot = ScreenY(lower_);
     // Learn how fast the marker sinks from a frame in which nobody tapped.
     if (lastForceY_ >= 0 && !tappedLast_ && force < lastForceY_) sinkPerFrame_ = lastForceY_ - force;
     lastForceY_ = force;

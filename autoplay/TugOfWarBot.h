@@ -2,8 +2,11 @@
 // guide and start controls, then taps anywhere whenever the force marker is about to sink under
 // the band's lower marker, so that the marker rides just inside the band. It reads only the force
 // marker and the band's lower marker where they are drawn on the screen, and learns from watching
-// the force marker how far it sinks in a frame.
+// the force marker how far it sinks in a frame. Like a person, it keeps its own marker's rhythm but
+// sees where the band has moved only a reaction time late.
 #pragma once
+
+#include <array>
 
 #include "autoplay/Bot.h"
 #include "autoplay/PlayerPanelPages.h"
@@ -17,6 +20,8 @@ class TugOfWarBot : public Bot {
 public:
     /// How long a person takes to read a page before pressing its control, in frames (0.3 s).
     static constexpr int kReadingFrames = 18;
+    /// How late it sees the band move, in frames (0.15 s).
+    static constexpr int kReactionFrames = 9;
 
     void Frame(engine::ManualInput& input) override;
 
@@ -36,6 +41,8 @@ private:
     float lastForceY_ = -1;  // where the force marker was on the last frame; -1 before the first look
     bool tappedLast_ = false;
     float sinkPerFrame_ = 2;  // pixels the marker sinks in a frame without a tap, as last seen
+    std::array<float, kReactionFrames> lowerSeen_{};  // the band's lower marker on the last frames
+    int framesSeen_ = 0;
 };
 
 }  // namespace autoplay

@@ -1,8 +1,10 @@
 #include "scenes/BuildList.h"
 
 #include "scenes/LevelScene.h"
+#include "scenes/crowd_runner/CrowdRunnerScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 #include "scenes/honeycomb/HoneycombScene.h"
+#include "scenes/marbles/MarblesScene.h"
 #include "scenes/red_light/RedLightScene.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
 
@@ -14,7 +16,9 @@ const std::vector<GameLevel>& GameLevels() {
         {LevelScene(red_light::kSceneName, red_light::BuildRedLightScene), red_light::kStartScript},
         {LevelScene(glass_bridge::kSceneName, glass_bridge::BuildGlassBridgeScene), glass_bridge::kStartScript},
         {LevelScene(tug_of_war::kSceneName, tug_of_war::BuildTugOfWarScene), tug_of_war::kStartScript},
+        {LevelScene(marbles::kSceneName, marbles::BuildMarblesScene), marbles::kStartScript},
         {LevelScene(honeycomb::kSceneName, honeycomb::BuildHoneycombScene), honeycomb::kStartScript},
+        {LevelScene(crowd_runner::kSceneName, crowd_runner::BuildCrowdRunnerScene), crowd_runner::kStartScript},
     };
     return levels;
 }

@@ -11,14 +11,17 @@
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
 #include "scenes/BuildList.h"
+#include "scenes/crowd_runner/CrowdRunnerScene.h"
 #include "scenes/honeycomb/HoneycombScene.h"
+#include "scenes/marbles/MarblesScene.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
 #include "support/SceneStateHash.h"
 
 namespace {
 
-constexpr int kFrames = 25 * 60;  // with seed 1 the bots win red light in about 20 s, the glass bridge in 14 s,
-                                  // the tug of war in 12 s, the honeycomb in 21 s
+// With seed 1 the bots win red light in about 20 s, the glass bridge in 14 s, the tug of war in 13 s,
+// the marbles duel in 184 s, the honeycomb in 21 s, the crowd runner in 17 s.
+constexpr int kFrames = 190 * 60;
 
 struct PlayedRun {
     std::vector<std::uint64_t> hashes;  // one a frame, after it
@@ -52,9 +55,12 @@ size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
     return static_cast<size_t>(atA - a.hashes.begin()) + 1;
 }
 
-/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the others by scene name.
+/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the others by scene name, wherever
+/// the list places them.
 const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::tug_of_war::kSceneName),
-                                               scenes::BuildIndexOf(scenes::honeycomb::kSceneName));
+                                               scenes::BuildIndexOf(scenes::marbles::kSceneName),
+                                               scenes::BuildIndexOf(scenes::honeycomb::kSceneName),
+                                               scenes::BuildIndexOf(scenes::crowd_runner::kSceneName));
 
 class DeterminismTest : public ::testing::TestWithParam<int> {};
 

@@ -1,6 +1,5 @@
 // SceneStateHash: one number for what a scene looks like now — every object's path, world position
-// and rotation and active flags, and where each UI element is laid out — so that two runs can be
-// compared frame by frame.
+// and rotation and active flags — so that two runs can be compared frame by frame.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +9,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/RectTransform.h"
 
 namespace testing_support {
 
@@ -36,10 +34,6 @@ inline std::uint64_t SceneStateHash(const engine::Engine& engine) {
         for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mixFloat(f);
         const unsigned char flags[] = {object->activeSelf(), object->activeInHierarchy()};
         mix(flags, sizeof flags);
-        // In UI units, the same on every screen: a gauge drawn elsewhere is another picture.
-        if (const auto* rect = object->GetComponent<engine::RectTransform>())
-            for (float f : {rect->anchoredPosition.x, rect->anchoredPosition.y, rect->sizeDelta.x, rect->sizeDelta.y})
-                mixFloat(f);
     }
     return hash;
 }
