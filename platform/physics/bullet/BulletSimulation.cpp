@@ -110,6 +110,9 @@ BulletSimulation::~BulletSimulation() {
         shape->collider->record_ = nullptr;
         shape->collider->simulation_ = nullptr;
     }
+    for (auto& group : groups_)
+        if (group->inWorld) world_.removeRigidBody(group->object.get());
+    groups_.clear();
     bodies_.clear();
     shapes_.clear();
     world_.getPairCache()->setOverlapFilterCallback(nullptr);
@@ -178,6 +181,11 @@ ShapeRecord* BulletSimulation::ShapeAt(const btCollisionObject* object, int chil
             if (!body->compound) return body->solids.empty() ? nullptr : body->solids.front();
             bool valid = childIndex >= 0 && childIndex < static_cast<int>(body->solids.size());
             return valid ? body->solids[static_cast<size_t>(childIndex)] : nullptr;
+        }
+        case kGroupObject: {
+            auto* group = static_cast<const CarriedGroup*>(object->getUserPointer());
+            bool valid = childIndex >= 0 && childIndex < static_cast<int>(group->children.size());
+            return valid ? group->children[static_cast<size_t>(childIndex)] : nullptr;
         }
         default: return nullptr;
     }
@@ -275,6 +283,7 @@ void BulletSimulation::CreateBody(BodyRecord& body) {
 }
 
 void BulletSimulation::TakeOutOfWorld(BodyRecord& body) {
+    if (body.group) Uncarry(body);
     if (body.inWorld) world_.removeRigidBody(body.body.get());
     body.inWorld = false;
     for (ShapeRecord* trigger : body.triggers) RemoveObject(*trigger);
@@ -327,6 +336,13 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
     ApplyDynamics(body);
 
     body.depth = depth;
+    if (Carriable(body)) {
+        body.pose = pose;
+        Carry(body);
+        body.poseStamp = Transform::LatestPoseStamp();
+        body.needsRebuild = false;
+        return;
+    }
     PlaceBody(body, pose);
     world_.addRigidBody(body.body.get());
     body.inWorld = true;
@@ -514,6 +530,138 @@ void BulletSimulation::WriteBackPose(BodyRecord& body) {
     PlaceFollowers(body);
 }
 
+// Carried kinematic bodies.
+
+bool BulletSimulation::Carriable(const BodyRecord& body) const {
+    // One solid shape on the body's own object, no triggers (they would need objects of their own).
+    return body.kinematic && body.carriable && !body.rigidbody->pendingMove_ && body.transform->parent() &&
+           body.shapes.size() == 1 && body.solids.size() == 1 && body.solids[0]->transform == body.transform;
+}
+
+CarriedGroup& BulletSimulation::GroupFor(const Transform& carrier, int layer) {
+    for (auto& group : groups_)
+        if (group->carrier == &carrier && group->layer == layer) return *group;
+    auto group = std::make_unique<CarriedGroup>();
+    group->carrier = &carrier;
+    group->layer = layer;
+    group->slot = groups_.size();
+    group->compound = std::make_unique<btCompoundShape>(true);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, group->compound.get(), btVector3(0, 0, 0));
+    group->object = std::make_unique<btRigidBody>(info);
+    group->object->setUserIndex(kGroupObject);
+    group->object->setUserPointer(group.get());
+    group->object->setCollisionFlags(group->object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    group->object->forceActivationState(DISABLE_DEACTIVATION);
+    int depth = 0;
+    group->pose = WorldPose(carrier, depth);
+    btTransform frame(ToBullet(group->pose.rotation), ToBullet(group->pose.position));
+    group->object->setWorldTransform(frame);
+    group->object->setInterpolationWorldTransform(frame);
+    group->poseStamp = Transform::LatestPoseStamp();
+    groups_.push_back(std::move(group));
+    return *groups_.back();
+}
+
+void BulletSimulation::Carry(BodyRecord& body) {
+    const Transform& carrier = *body.transform->parent();
+    CarriedGroup& group = GroupFor(carrier, body.rigidbody->gameObject().layer);
+    ShapeRecord& shape = *body.solids[0];
+    Pose inCarrier;
+    PoseInFrame(*body.transform, carrier, group.pose.scale, inCarrier);
+    group.compound->addChildShape(ShapeFrame(inCarrier, shape.geometry.center), shape.shape.get());
+    body.group = &group;
+    body.groupChild = static_cast<int>(group.children.size());
+    group.children.push_back(&shape);
+    group.boundsDirty = true;
+}
+
+void BulletSimulation::Uncarry(BodyRecord& body) {
+    CarriedGroup& group = *body.group;
+    auto child = static_cast<size_t>(body.groupChild);
+    group.compound->removeChildShapeByIndex(body.groupChild);  // the last child takes its index
+    group.children[child] = group.children.back();
+    group.children.pop_back();
+    if (child < group.children.size()) group.children[child]->body->groupChild = static_cast<int>(child);
+    body.group = nullptr;
+    body.groupChild = -1;
+    group.boundsDirty = true;
+    if (!group.children.empty()) return;
+    if (group.inWorld) world_.removeRigidBody(group.object.get());
+    RemoveFromDense(groups_, &group);
+}
+
+void BulletSimulation::SyncCarried(BodyRecord& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    CarriedGroup& group = *body.group;
+    ShapeRecord& shape = *body.solids[0];
+    const Transform& transform = *body.transform;
+    if (!rigidbody.isKinematic || rigidbody.pendingMove_ || transform.parent() != group.carrier ||
+        rigidbody.gameObject().layer != group.layer || ShapeChanged(shape, shape.scale)) {
+        if (rigidbody.pendingMove_) body.carriable = false;  // it moves on its own from now on
+        Uncarry(body);
+        MarkForRebuild(body);
+        return;
+    }
+    // Its parent's moves are the group's; only its own writes move it within the group.
+    if (transform.poseStamp() <= body.poseStamp) return;
+    Pose inCarrier;
+    PoseInFrame(transform, *group.carrier, group.pose.scale, inCarrier);
+    if (!SameBits(inCarrier.scale, shape.scale)) {
+        Uncarry(body);
+        MarkForRebuild(body);
+        return;
+    }
+    group.compound->updateChildTransform(body.groupChild, ShapeFrame(inCarrier, shape.geometry.center), false);
+    group.childrenMoved = true;
+    body.poseStamp = Transform::LatestPoseStamp();
+}
+
+void BulletSimulation::SyncGroups() {
+    // Backwards: a group emptied by a rescale leaves its slot to the last one, already seen.
+    for (size_t i = groups_.size(); i-- > 0;) {
+        CarriedGroup& group = *groups_[i];
+        if (!group.carrier->ChangedSince(group.poseStamp)) continue;
+        int depth = 0;
+        Pose pose = WorldPose(*group.carrier, depth);
+        group.poseStamp = Transform::LatestPoseStamp();
+        if (!SameBits(pose.scale, group.pose.scale)) {
+            // Every shape's size changes with the scale: the bodies are built again.
+            regrouped_.clear();
+            for (ShapeRecord* child : group.children) regrouped_.push_back(child->body);
+            for (BodyRecord* body : regrouped_) {
+                Uncarry(*body);
+                MarkForRebuild(*body);
+            }
+            continue;
+        }
+        if (SamePlacement(pose, group.pose)) continue;
+        group.pose = pose;
+        btTransform frame(ToBullet(pose.rotation), ToBullet(pose.position));
+        group.object->setWorldTransform(frame);
+        group.object->setInterpolationWorldTransform(frame);  // a teleport, as for a body moved by code
+        group.boundsDirty = true;
+    }
+}
+
+void BulletSimulation::FlushGroups() {
+    for (auto& record : groups_) {
+        CarriedGroup& group = *record;
+        if (group.childrenMoved) {
+            group.compound->recalculateLocalAabb();
+            group.childrenMoved = false;
+            group.boundsDirty = true;
+        }
+        if (!group.boundsDirty) continue;
+        group.boundsDirty = false;
+        if (group.inWorld) {
+            world_.updateSingleAabb(group.object.get());
+        } else {
+            world_.addRigidBody(group.object.get());
+            group.inWorld = true;
+        }
+    }
+}
+
 // Static shapes.
 
 bool BulletSimulation::ShapeChanged(const ShapeRecord& shape, Vector3 scale) const {
@@ -598,12 +746,21 @@ void BulletSimulation::RemoveObject(ShapeRecord& shape) {
 
 void BulletSimulation::Sync(bool beforeStep) {
     AttachPending();
-    for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        BodyRecord& body = *bodies_[i];
+        if (body.group)
+            SyncCarried(body);
+        else
+            SyncBody(body);
+    }
+    // After the bodies: every body still carried has its carrier as parent, so the carrier lives.
+    SyncGroups();
     for (size_t i = 0; i < shapes_.size(); ++i) {
         ShapeRecord& shape = *shapes_[i];
         if (shape.attached && !shape.body) SyncStatic(shape);
     }
     AttachPending();
+    FlushGroups();
     if (!beforeStep) return;
     for (auto& body : bodies_) ApplyPendingMotion(*body);
 }

@@ -77,6 +77,15 @@ private:
     void WriteBack();
     void WriteBackPose(BodyRecord& body);
 
+    // Kinematic bodies carried by their parent (CarriedGroup).
+    bool Carriable(const BodyRecord& body) const;
+    void Carry(BodyRecord& body);
+    void Uncarry(BodyRecord& body);
+    CarriedGroup& GroupFor(const Transform& carrier, int layer);
+    void SyncCarried(BodyRecord& body);
+    void SyncGroups();
+    void FlushGroups();
+
     void BuildStatic(ShapeRecord& shape, const Pose& pose);
     void SyncStatic(ShapeRecord& shape);
     void AddObject(ShapeRecord& shape);
@@ -99,10 +108,12 @@ private:
 
     std::vector<std::unique_ptr<BodyRecord>> bodies_;   // dense; a record's slot is its index
     std::vector<std::unique_ptr<ShapeRecord>> shapes_;  // dense
+    std::vector<std::unique_ptr<CarriedGroup>> groups_;  // dense
     std::vector<BodyRecord*> pendingBodies_;            // registered since the last sync
     std::vector<ShapeRecord*> unattached_;              // waiting for an owner
     std::vector<BodyRecord*> rebuilds_;                 // shape set or kind changed
     std::vector<BodyRecord*> nestedWrites_;             // scratch: bodies below other objects
+    std::vector<BodyRecord*> regrouped_;                // scratch: bodies whose carrier was rescaled
     ContactTracker contacts_;
 
     std::uint64_t nextSerial_ = 1;

@@ -15,6 +15,7 @@ int LayerOf(const btBroadphaseProxy* proxy) {
     switch (object->getUserIndex()) {
         case kBodyObject: return static_cast<const BodyRecord*>(object->getUserPointer())->rigidbody->gameObject().layer;
         case kShapeObject: return static_cast<const ShapeRecord*>(object->getUserPointer())->collider->gameObject().layer;
+        case kGroupObject: return static_cast<const CarriedGroup*>(object->getUserPointer())->layer;
         default: return -1;
     }
 }

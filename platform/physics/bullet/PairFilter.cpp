@@ -10,7 +10,7 @@ struct Role {
     bool known = false;
     bool dynamic = false;
     bool trigger = false;
-    const BodyRecord* owner = nullptr;
+    const void* owner = nullptr;  // the body or group the object moves with, if any
 };
 
 Role RoleOf(const btBroadphaseProxy* proxy) {
@@ -24,6 +24,7 @@ Role RoleOf(const btBroadphaseProxy* proxy) {
             auto* shape = static_cast<const ShapeRecord*>(object->getUserPointer());
             return {true, shape->body && !shape->body->kinematic, shape->trigger, shape->body};
         }
+        case kGroupObject: return {true, false, false, object->getUserPointer()};
         default: return {};
     }
 }

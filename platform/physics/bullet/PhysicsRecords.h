@@ -23,9 +23,10 @@ class Collider;
 class Rigidbody;
 class Transform;
 struct BodyRecord;
+struct CarriedGroup;
 
 /// What a btCollisionObject's user index says its user pointer is.
-enum ObjectKind : int { kForeignObject = 0, kBodyObject = 1, kShapeObject = 2 };
+enum ObjectKind : int { kForeignObject = 0, kBodyObject = 1, kShapeObject = 2, kGroupObject = 3 };
 
 struct ShapeRecord {
     Collider* collider = nullptr;
@@ -71,6 +72,12 @@ struct BodyRecord {
     bool needsRebuild = false;  // and listed in BulletSimulation::rebuilds_
     bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
 
+    // A kinematic body that only its parent moves rides in its parent's group (CarriedGroup)
+    // instead of being a collision object of its own; MovePosition takes it out for good.
+    CarriedGroup* group = nullptr;
+    int groupChild = -1;  // its shape's index in the group's compound
+    bool carriable = true;
+
     // The body object's world pose as last read or written, and the Transform stamp current when
     // it and every shape's poseInBody last matched the transforms (0: read them again).
     Pose pose;
@@ -82,6 +89,24 @@ struct BodyRecord {
     bool kinematic = false;
     bool useGravity = true;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+};
+
+/// The kinematic bodies of one layer that are children of one object and move only with it: one
+/// collision object whose compound holds their shapes, so that moving the parent moves one object.
+struct CarriedGroup {
+    const Transform* carrier = nullptr;
+    int layer = 0;
+    size_t slot = 0;  // index in BulletSimulation::groups_
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> object;
+    std::vector<ShapeRecord*> children;  // compound child order
+    bool inWorld = false;
+    bool childrenMoved = false;  // the compound's bounds need computing again
+    bool boundsDirty = false;    // the broadphase's bounds need updating
+
+    // The carrier's world pose as last placed, and the Transform stamp current then.
+    Pose pose;
+    std::uint64_t poseStamp = 0;
 };
 
 }  // namespace engine
