@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -156,6 +157,14 @@ void BulletSimulation::AddCollider(Collider& collider) {
     record->transform = &collider.transform();
     record->serial = nextSerial_++;
     record->slot = shapes_.size();
+    ShapeWatch watch;
+    watch.transform = record->transform;
+    if (std::span<const std::byte> fields = collider.geometryFields(); fields.size() <= ShapeWatch::kMaxBytes) {
+        watch.fields = fields.data();
+        watch.size = static_cast<std::uint32_t>(fields.size());
+    }
+    if (watch.size == 0) ++opaqueShapes_;
+    geometry_.push_back(watch);
     collider.record_ = record.get();
     collider.simulation_ = this;
     unattached_.push_back(record.get());
@@ -170,6 +179,9 @@ void BulletSimulation::RemoveCollider(Collider& collider) {
     contacts_.Forget(shape);
     collider.record_ = nullptr;
     collider.simulation_ = nullptr;
+    if (geometry_[shape->slot].size == 0) --opaqueShapes_;
+    geometry_[shape->slot] = geometry_.back();
+    geometry_.pop_back();
     RemoveFromDense(shapes_, shape);
 }
 
@@ -439,12 +451,12 @@ bool BulletSimulation::PosesChanged(const BodyRecord& body) const {
     return false;
 }
 
-void BulletSimulation::SyncBody(BodyRecord& body) {
+void BulletSimulation::SyncBody(BodyRecord& body, bool beforeStep, bool posesWritten) {
     Rigidbody& rigidbody = *body.rigidbody;
-    if (rigidbody.isKinematic != body.kinematic) MarkForRebuild(body);
+    if (beforeStep && rigidbody.isKinematic != body.kinematic) MarkForRebuild(body);
     // Untouched transforms (the common case: a body only the simulation moves) leave only the
     // fields to compare; the poses they would give are the ones last seen, bit for bit.
-    bool posesChanged = PosesChanged(body);
+    bool posesChanged = body.poseStamp == 0 || (posesWritten && PosesChanged(body));
     Pose pose;
     if (posesChanged) {
         const Transform& transform = *body.transform;
@@ -466,8 +478,8 @@ void BulletSimulation::SyncBody(BodyRecord& body) {
             if (ShapeChanged(*shape, shape->scale)) MarkForRebuild(body);
     }
     if (body.needsRebuild) return;  // the rebuild places it
-    if (std::max(rigidbody.mass, kMinMass) != body.mass || rigidbody.useGravity != body.useGravity ||
-        rigidbody.constraints != body.constraints)
+    if (beforeStep && (std::max(rigidbody.mass, kMinMass) != body.mass || rigidbody.useGravity != body.useGravity ||
+                       rigidbody.constraints != body.constraints))
         ApplyDynamics(body);
     if (!posesChanged) return;
     if (!SamePlacement(pose, body.pose)) PlaceBody(body, pose);  // moved by code: keeps its velocity
@@ -590,20 +602,22 @@ void BulletSimulation::Uncarry(BodyRecord& body) {
     RemoveFromDense(groups_, &group);
 }
 
-void BulletSimulation::SyncCarried(BodyRecord& body) {
+void BulletSimulation::SyncCarried(BodyRecord& body, bool beforeStep, bool posesWritten) {
     Rigidbody& rigidbody = *body.rigidbody;
     CarriedGroup& group = *body.group;
     ShapeRecord& shape = *body.solids[0];
     const Transform& transform = *body.transform;
-    if (!rigidbody.isKinematic || rigidbody.pendingMove_ || transform.parent() != group.carrier ||
-        rigidbody.gameObject().layer != group.layer || ShapeChanged(shape, shape.scale)) {
+    // Queries go by each collider's own layer: a member on another layer regroups at the step.
+    bool leaves = beforeStep && (!rigidbody.isKinematic || rigidbody.pendingMove_ ||
+                                 rigidbody.gameObject().layer != group.layer);
+    if (leaves || (posesWritten && transform.parent() != group.carrier) || ShapeChanged(shape, shape.scale)) {
         if (rigidbody.pendingMove_) body.carriable = false;  // it moves on its own from now on
         Uncarry(body);
         MarkForRebuild(body);
         return;
     }
     // Its parent's moves are the group's; only its own writes move it within the group.
-    if (transform.poseStamp() <= body.poseStamp) return;
+    if (!posesWritten || transform.poseStamp() <= body.poseStamp) return;
     Pose inCarrier;
     PoseInFrame(transform, *group.carrier, group.pose.scale, inCarrier);
     if (!SameBits(inCarrier.scale, shape.scale)) {
@@ -664,15 +678,21 @@ void BulletSimulation::FlushGroups() {
 
 // Static shapes.
 
+bool BulletSimulation::GeometryChanged(const ShapeRecord& shape) const {
+    const ShapeWatch& watch = geometry_[shape.slot];
+    return watch.size == 0 ? !(shape.collider->shape() == shape.geometry) : !watch.Unchanged();
+}
+
 bool BulletSimulation::ShapeChanged(const ShapeRecord& shape, Vector3 scale) const {
-    const Collider& collider = *shape.collider;
-    return !shape.shape || collider.isTrigger != shape.trigger || !SameBits(scale, shape.scale) ||
-           !(collider.shape() == shape.geometry);
+    return !shape.shape || shape.collider->isTrigger != shape.trigger || !SameBits(scale, shape.scale) ||
+           GeometryChanged(shape);
 }
 
 bool BulletSimulation::EnsureShape(ShapeRecord& shape, Vector3 scale) {
     if (!ShapeChanged(shape, scale)) return false;
     shape.trigger = shape.collider->isTrigger;
+    ShapeWatch& watch = geometry_[shape.slot];
+    std::memcpy(watch.seen.data(), watch.fields, watch.size);
     ColliderShape geometry = shape.collider->shape();
     if (!shape.shape || !(geometry == shape.geometry) || !SameBits(scale, shape.scale)) {
         BuiltShape built = BuildShape(geometry, scale);
@@ -704,15 +724,15 @@ void BulletSimulation::BuildStatic(ShapeRecord& shape, const Pose& pose) {
     AddObject(shape);
 }
 
-void BulletSimulation::SyncStatic(ShapeRecord& shape) {
+void BulletSimulation::SyncStatic(ShapeRecord& shape, bool posesWritten) {
     const Transform& transform = *shape.transform;
-    if (transform.parent() != shape.parent) {
+    if (posesWritten && transform.parent() != shape.parent) {
         Detach(shape);  // it may have moved below a body
         unattached_.push_back(&shape);
         return;
     }
     int depth = 0;
-    if (!transform.ChangedSince(shape.poseStamp)) {
+    if (!posesWritten || !transform.ChangedSince(shape.poseStamp)) {
         // Its pose and scale are the ones last seen: only the collider's fields may have changed.
         if (ShapeChanged(shape, shape.scale)) BuildStatic(shape, WorldPose(transform, depth));
         return;
@@ -746,21 +766,24 @@ void BulletSimulation::RemoveObject(ShapeRecord& shape) {
 
 void BulletSimulation::Sync(bool beforeStep) {
     AttachPending();
+    // A parent's change also takes a stamp: with none since the last sync, no pose is new.
+    bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyRecord& body = *bodies_[i];
         if (body.group)
-            SyncCarried(body);
+            SyncCarried(body, beforeStep, posesWritten);
         else
-            SyncBody(body);
+            SyncBody(body, beforeStep, posesWritten);
     }
     // After the bodies: every body still carried has its carrier as parent, so the carrier lives.
-    SyncGroups();
+    if (posesWritten) SyncGroups();
     for (size_t i = 0; i < shapes_.size(); ++i) {
         ShapeRecord& shape = *shapes_[i];
-        if (shape.attached && !shape.body) SyncStatic(shape);
+        if (shape.attached && !shape.body) SyncStatic(shape, posesWritten);
     }
     AttachPending();
     FlushGroups();
+    syncedPoseStamp_ = Transform::LatestPoseStamp();
     if (!beforeStep) return;
     for (auto& body : bodies_) ApplyPendingMotion(*body);
 }
@@ -774,8 +797,41 @@ void BulletSimulation::Step(float stepSec) {
     contacts_.Dispatch();
 }
 
+void BulletSimulation::SyncChangedShapes() {
+    AttachPending();
+    if (opaqueShapes_ > 0) {
+        Sync(false);
+        return;
+    }
+    // Every record matched the transforms at the last sync: only shapes below a transform written
+    // since (the shape's chain of parents covers its body's) or with new geometry can be out of date.
+    bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
+    changed_.clear();
+    for (size_t i = 0; i < geometry_.size(); ++i) {
+        const ShapeWatch& watch = geometry_[i];
+        if (!watch.Unchanged() || (posesWritten && watch.transform->ChangedSince(syncedPoseStamp_)))
+            changed_.push_back(shapes_[i].get());
+    }
+    for (ShapeRecord* shape : changed_) {
+        if (!shape->attached) continue;  // sent back to the unattached by a body synced before it
+        if (BodyRecord* body = shape->body) {
+            if (body->needsRebuild) continue;
+            if (body->group)
+                SyncCarried(*body, false, posesWritten);
+            else
+                SyncBody(*body, false, posesWritten);
+        } else {
+            SyncStatic(*shape, posesWritten);
+        }
+    }
+    if (posesWritten) SyncGroups();  // after the bodies, as in Sync
+    AttachPending();
+    FlushGroups();
+    syncedPoseStamp_ = Transform::LatestPoseStamp();
+}
+
 void BulletSimulation::SyncForQuery() {
-    Sync(false);
+    SyncChangedShapes();
     if (boundsStale_) {
         world_.updateAabbs();
         boundsStale_ = false;
@@ -815,17 +871,15 @@ bool BulletSimulation::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hi
     return true;
 }
 
-std::vector<Collider*> BulletSimulation::OverlapSphere(Vector3 center, float radius, LayerMask layerMask) {
-    std::vector<Collider*> found;
-    if (!(radius >= 0)) return found;
+void BulletSimulation::OverlapSphere(Vector3 center, float radius, LayerMask layerMask, std::vector<Collider*>& found) {
+    found.clear();
+    if (!(radius >= 0)) return;
     SyncForQuery();
-    btSphereShape sphere(std::max(radius, kMinOverlapRadius));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-    OverlapCollector collector(probe, layerMask, ++queryStamp_, found);
-    world_.contactTest(&probe, collector);
-    return found;
+    probeSphere_.setUnscaledRadius(std::max(radius, kMinOverlapRadius));
+    probe_.setCollisionShape(&probeSphere_);
+    probe_.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+    OverlapCollector collector(probe_, layerMask, ++queryStamp_, found);
+    world_.contactTest(&probe_, collector);
 }
 
 Vector3 BulletSimulation::gravity() const { return FromBullet(world_.getGravity()); }

@@ -46,7 +46,8 @@ public:
     void SyncForQuery();
 
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask layerMask);
-    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask);
+    /// Every shape on the mask touching the sphere, into `found` (cleared first).
+    void OverlapSphere(Vector3 center, float radius, LayerMask layerMask, std::vector<Collider*>& found);
 
     Vector3 gravity() const;
     void set_gravity(Vector3 value);
@@ -68,7 +69,9 @@ private:
     void ApplyDynamics(BodyRecord& body);
     /// Whether a transform of the body or of its shapes was written since the body last matched them.
     bool PosesChanged(const BodyRecord& body) const;
-    void SyncBody(BodyRecord& body);
+    /// Queries need only poses and geometry; the dynamics fields wait for the step. Without a
+    /// transform written since the last sync (`posesWritten` false) no pose is looked at.
+    void SyncBody(BodyRecord& body, bool beforeStep, bool posesWritten);
     void ApplyPendingMotion(BodyRecord& body);
     /// Puts the body where `pose` (its object's world pose) says, as a teleport that keeps velocity.
     void PlaceBody(BodyRecord& body, const Pose& pose);
@@ -82,17 +85,20 @@ private:
     void Carry(BodyRecord& body);
     void Uncarry(BodyRecord& body);
     CarriedGroup& GroupFor(const Transform& carrier, int layer);
-    void SyncCarried(BodyRecord& body);
+    void SyncCarried(BodyRecord& body, bool beforeStep, bool posesWritten);
     void SyncGroups();
     void FlushGroups();
 
     void BuildStatic(ShapeRecord& shape, const Pose& pose);
-    void SyncStatic(ShapeRecord& shape);
+    void SyncStatic(ShapeRecord& shape, bool posesWritten);
     void AddObject(ShapeRecord& shape);
     void RemoveObject(ShapeRecord& shape);
     /// Rebuilds the Bullet shape when the geometry, trigger flag or scale changed; true if it did.
     bool EnsureShape(ShapeRecord& shape, Vector3 scale);
     bool ShapeChanged(const ShapeRecord& shape, Vector3 scale) const;
+    bool GeometryChanged(const ShapeRecord& shape) const;
+    /// For a query: syncs only the shapes whose transforms or geometry changed since the last sync.
+    void SyncChangedShapes();
 
     void MarkForRebuild(BodyRecord& body);
     btTransform BodyFrame(const BodyRecord& body, const Pose& pose) const;
@@ -105,19 +111,25 @@ private:
     btDiscreteDynamicsWorld world_;
     PairFilter pairFilter_;
     btEmptyShape emptyShape_;  // bodies without solid shapes
+    btSphereShape probeSphere_{1};   // the overlap queries' probe, kept so that a query allocates nothing
+    btCollisionObject probe_;
 
     std::vector<std::unique_ptr<BodyRecord>> bodies_;   // dense; a record's slot is its index
     std::vector<std::unique_ptr<ShapeRecord>> shapes_;  // dense
     std::vector<std::unique_ptr<CarriedGroup>> groups_;  // dense
+    std::vector<ShapeWatch> geometry_;               // one per shape, at the shape's slot
+    int opaqueShapes_ = 0;                              // shapes whose geometry bytes are unknown
     std::vector<BodyRecord*> pendingBodies_;            // registered since the last sync
     std::vector<ShapeRecord*> unattached_;              // waiting for an owner
     std::vector<BodyRecord*> rebuilds_;                 // shape set or kind changed
     std::vector<BodyRecord*> nestedWrites_;             // scratch: bodies below other objects
     std::vector<BodyRecord*> regrouped_;                // scratch: bodies whose carrier was rescaled
+    std::vector<ShapeRecord*> changed_;                 // scratch: shapes a query must sync
     ContactTracker contacts_;
 
     std::uint64_t nextSerial_ = 1;
     std::uint64_t queryStamp_ = 0;
+    std::uint64_t syncedPoseStamp_ = 0;  // Transform::LatestPoseStamp() at the end of the last sync
     bool boundsStale_ = false;  // the step moved bodies after Bullet last computed their bounds
 };
 

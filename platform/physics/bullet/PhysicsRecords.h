@@ -5,7 +5,10 @@
 // or none (a static shape with a collision object of its own).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -89,6 +92,26 @@ struct BodyRecord {
     bool kinematic = false;
     bool useGravity = true;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+};
+
+/// What a query must look at for one shape: its transform, and its geometry fields
+/// (Collider::geometryFields) with their bytes when the geometry was last applied. Kept densely, in
+/// the shapes' order, so that a query finds the few shapes that changed in one quick pass.
+struct ShapeWatch {
+    static constexpr size_t kMaxBytes = 24;
+    const Transform* transform = nullptr;
+    const std::byte* fields = nullptr;
+    std::uint32_t size = 0;  // 0: the collider does not offer its fields; compare shape()
+    std::array<std::byte, kMaxBytes> seen{};
+
+    bool Unchanged() const {
+        // Constant sizes let the compiler compare in a few loads.
+        switch (size) {
+            case 16: return std::memcmp(fields, seen.data(), 16) == 0;
+            case 24: return std::memcmp(fields, seen.data(), 24) == 0;
+            default: return std::memcmp(fields, seen.data(), size) == 0;
+        }
+    }
 };
 
 /// The kinematic bodies of one layer that are children of one object and move only with it: one
