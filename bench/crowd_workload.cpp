@@ -129,7 +129,8 @@ public:
         p.x = std::clamp(steer, -kTrackHalf, kTrackHalf);
         anchor->transform().set_position(p);
 
-        for (engine::Collider* hit : engine::Physics::OverlapSphere(p, kQueryRadius, enemyMask)) {
+        engine::Physics::OverlapSphere(p, kQueryRadius, hits_, enemyMask);
+        for (engine::Collider* hit : hits_) {
             ++counters.queryHits;
             auto* enemy = hit->GetComponent<SquadMember>();
             if (enemy && !squadAwake[static_cast<size_t>(enemy->squad)]) Wake(enemy->squad);
@@ -144,6 +145,8 @@ public:
     }
 
 private:
+    std::vector<engine::Collider*> hits_;
+
     void Wake(int squad) {
         squadAwake[static_cast<size_t>(squad)] = true;
         ++counters.squadsWoken;

@@ -807,10 +807,13 @@ void BulletSimulation::SyncChangedShapes() {
     // since (the shape's chain of parents covers its body's) or with new geometry can be out of date.
     bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
     changed_.clear();
-    for (size_t i = 0; i < geometry_.size(); ++i) {
+    std::uint64_t synced = syncedPoseStamp_;
+    for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
         const ShapeWatch& watch = geometry_[i];
-        if (!watch.Unchanged() || (posesWritten && watch.transform->ChangedSince(syncedPoseStamp_)))
-            changed_.push_back(shapes_[i].get());
+        bool written = false;
+        if (posesWritten)  // Transform::ChangedSince, spelled out here: this loop is the query's cost
+            for (const Transform* t = watch.transform; t && !written; t = t->parent()) written = t->poseStamp() > synced;
+        if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
     }
     for (ShapeRecord* shape : changed_) {
         if (!shape->attached) continue;  // sent back to the unattached by a body synced before it
