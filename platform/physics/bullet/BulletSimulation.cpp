@@ -356,6 +356,7 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
         return;
     }
     PlaceBody(body, pose);
+    body.layer = body.rigidbody->gameObject().layer;
     world_.addRigidBody(body.body.get());
     body.inWorld = true;
     for (ShapeRecord* trigger : body.triggers) {
@@ -368,6 +369,7 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
         trigger->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
         trigger->object->forceActivationState(DISABLE_DEACTIVATION);
+        trigger->layer = trigger->collider->gameObject().layer;
         AddObject(*trigger);
     }
     PlaceFollowers(body);
@@ -454,6 +456,11 @@ bool BulletSimulation::PosesChanged(const BodyRecord& body) const {
 void BulletSimulation::SyncBody(BodyRecord& body, bool beforeStep, bool posesWritten) {
     Rigidbody& rigidbody = *body.rigidbody;
     if (beforeStep && rigidbody.isKinematic != body.kinematic) MarkForRebuild(body);
+    if (beforeStep && body.inWorld) {
+        SyncLayer(*body.body, body.layer, rigidbody.gameObject().layer);
+        for (ShapeRecord* trigger : body.triggers)
+            if (trigger->objectInWorld) SyncLayer(*trigger->object, trigger->layer, trigger->collider->gameObject().layer);
+    }
     // Untouched transforms (the common case: a body only the simulation moves) leave only the
     // fields to compare; the poses they would give are the ones last seen, bit for bit.
     bool posesChanged = body.poseStamp == 0 || (posesWritten && PosesChanged(body));
@@ -721,11 +728,13 @@ void BulletSimulation::BuildStatic(ShapeRecord& shape, const Pose& pose) {
     shape.parent = shape.transform->parent();
     shape.pose = pose;
     shape.poseStamp = Transform::LatestPoseStamp();
+    shape.layer = shape.collider->gameObject().layer;
     AddObject(shape);
 }
 
-void BulletSimulation::SyncStatic(ShapeRecord& shape, bool posesWritten) {
+void BulletSimulation::SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten) {
     const Transform& transform = *shape.transform;
+    if (beforeStep && shape.objectInWorld) SyncLayer(*shape.object, shape.layer, shape.collider->gameObject().layer);
     if (posesWritten && transform.parent() != shape.parent) {
         Detach(shape);  // it may have moved below a body
         unattached_.push_back(&shape);
@@ -762,9 +771,30 @@ void BulletSimulation::RemoveObject(ShapeRecord& shape) {
     shape.objectInWorld = false;
 }
 
+// Layers.
+
+void BulletSimulation::SyncLayer(btCollisionObject& object, int& seen, int layer) {
+    if (layer == seen) return;
+    seen = layer;
+    // Bullet asks the pair filter only when bounds start to overlap: ask again for this object.
+    world_.refreshBroadphaseProxy(&object);
+    world_.updateSingleAabb(&object);
+}
+
+void BulletSimulation::SyncLayerCollisions() {
+    if (layerCollisions_.version() == layerCollisionsSeen_) return;
+    layerCollisionsSeen_ = layerCollisions_.version();
+    btCollisionObjectArray& objects = world_.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        world_.refreshBroadphaseProxy(objects[i]);
+        world_.updateSingleAabb(objects[i]);
+    }
+}
+
 // The step.
 
 void BulletSimulation::Sync(bool beforeStep) {
+    if (beforeStep) SyncLayerCollisions();
     AttachPending();
     // A parent's change also takes a stamp: with none since the last sync, no pose is new.
     bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
@@ -779,7 +809,7 @@ void BulletSimulation::Sync(bool beforeStep) {
     if (posesWritten) SyncGroups();
     for (size_t i = 0; i < shapes_.size(); ++i) {
         ShapeRecord& shape = *shapes_[i];
-        if (shape.attached && !shape.body) SyncStatic(shape, posesWritten);
+        if (shape.attached && !shape.body) SyncStatic(shape, beforeStep, posesWritten);
     }
     AttachPending();
     FlushGroups();
@@ -824,7 +854,7 @@ void BulletSimulation::SyncChangedShapes() {
             else
                 SyncBody(*body, false, posesWritten);
         } else {
-            SyncStatic(*shape, posesWritten);
+            SyncStatic(*shape, false, posesWritten);
         }
     }
     if (posesWritten) SyncGroups();  // after the bodies, as in Sync

@@ -17,7 +17,6 @@
 #include "platform/core/Vector3.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/bullet/ContactTracker.h"
-#include "platform/physics/bullet/LayerDispatcher.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/PhysicsRecords.h"
 
@@ -51,7 +50,7 @@ public:
 
     Vector3 gravity() const;
     void set_gravity(Vector3 value);
-    LayerCollisionMatrix& layerCollisions() { return dispatcher_.matrix; }
+    LayerCollisionMatrix& layerCollisions() { return layerCollisions_; }
 
     /// The shape a contact or ray reports on `object` (`childIndex` for compound shapes), or nullptr.
     static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);
@@ -90,7 +89,10 @@ private:
     void FlushGroups();
 
     void BuildStatic(ShapeRecord& shape, const Pose& pose);
-    void SyncStatic(ShapeRecord& shape, bool posesWritten);
+    void SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten);
+    /// Layers: an object whose layer changed, or every object when the matrix changed, is paired again.
+    void SyncLayer(btCollisionObject& object, int& seen, int layer);
+    void SyncLayerCollisions();
     void AddObject(ShapeRecord& shape);
     void RemoveObject(ShapeRecord& shape);
     /// Rebuilds the Bullet shape when the geometry, trigger flag or scale changed; true if it did.
@@ -105,11 +107,13 @@ private:
     float ReachFrom(Vector3 origin) const;
 
     btDefaultCollisionConfiguration configuration_;
-    LayerDispatcher dispatcher_;
+    btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
-    PairFilter pairFilter_;
+    LayerCollisionMatrix layerCollisions_;
+    std::uint64_t layerCollisionsSeen_ = 0;  // the matrix's version the pairs were sorted by
+    PairFilter pairFilter_{layerCollisions_};
     btEmptyShape emptyShape_;  // bodies without solid shapes
     btSphereShape probeSphere_{1};   // the overlap queries' probe, kept so that a query allocates nothing
     btCollisionObject probe_;

@@ -51,6 +51,7 @@ struct ShapeRecord {
     btTransform frameInBody = btTransform::getIdentity();  // body shapes: the shape's frame there
     std::unique_ptr<btCollisionObject> object;  // static shapes, and triggers that follow a body
     bool objectInWorld = false;
+    int layer = 0;  // the collider's object's, when its object entered the world (or was refreshed)
 
     // What the simulation last saw of a static shape's object, and the Transform stamp then current.
     const Transform* parent = nullptr;
@@ -72,6 +73,7 @@ struct BodyRecord {
     std::vector<ShapeRecord*> triggers;  // each follows the body with a collision object of its own
     Vector3 centerOfMass;                // in the body object's unscaled frame
     bool inWorld = false;
+    int layer = 0;  // the body's object's, when it entered the world (or was refreshed)
     bool needsRebuild = false;  // and listed in BulletSimulation::rebuilds_
     bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
 
