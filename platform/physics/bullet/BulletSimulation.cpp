@@ -18,6 +18,20 @@ namespace {
 
 constexpr float kMinMass = 1e-7f;         // kilograms
 constexpr float kMinOverlapRadius = 1e-5f;  // world units; a zero radius tests a point
+// A body slower than these for Bullet's deactivation time (2 s) goes to sleep.
+constexpr float kSleepSpeed = 0.05f;         // world units per second
+constexpr float kSleepAngularSpeed = 0.1f;   // radians per second
+constexpr float kWakeReach = 0.05f;          // world units around a changed object whose bodies wake
+
+/// Wakes every dynamic body whose bounds the region touches.
+class WakeBodies final : public btBroadphaseAabbCallback {
+public:
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!object->isStaticOrKinematicObject()) object->activate(true);
+        return true;
+    }
+};
 
 btTransform ShapeFrame(const Pose& pose, Vector3 center) {
     return btTransform(ToBullet(pose.rotation), ToBullet(pose.TransformPoint(center)));
@@ -96,6 +110,8 @@ BulletSimulation::BulletSimulation()
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setGravity(btVector3(0, -9.81f, 0));
     world_.getPairCache()->setOverlapFilterCallback(&pairFilter_);
+    // Bounds are updated where objects move; sleeping bodies and static shapes cost nothing.
+    world_.setForceUpdateAllAabbs(false);
 }
 
 BulletSimulation::~BulletSimulation() {
@@ -285,8 +301,8 @@ void BulletSimulation::CreateBody(BodyRecord& body) {
     body.body = std::make_unique<btRigidBody>(info);
     body.body->setUserIndex(kBodyObject);
     body.body->setUserPointer(&body);
-    // Bodies never sleep: a sleeping body would miss a shape removed or moved from under it.
-    body.body->forceActivationState(DISABLE_DEACTIVATION);
+    // Resting bodies sleep; whatever could move them wakes them (WakeAround and the API).
+    body.body->setSleepingThresholds(kSleepSpeed, kSleepAngularSpeed);
     // No gyroscopic torque, as in mainstream game engines; Bullet would add it past the frozen axes.
     body.body->setFlags(body.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body.body->setLinearVelocity(ToBullet(body.rigidbody->velocity_));
@@ -296,7 +312,10 @@ void BulletSimulation::CreateBody(BodyRecord& body) {
 
 void BulletSimulation::TakeOutOfWorld(BodyRecord& body) {
     if (body.group) Uncarry(body);
-    if (body.inWorld) world_.removeRigidBody(body.body.get());
+    if (body.inWorld) {
+        WakeAround(*body.body);  // what rested on it
+        world_.removeRigidBody(body.body.get());
+    }
     body.inWorld = false;
     for (ShapeRecord* trigger : body.triggers) RemoveObject(*trigger);
 }
@@ -417,7 +436,9 @@ void BulletSimulation::ApplyDynamics(BodyRecord& body) {
         bt.setLinearVelocity(bt.getLinearVelocity() * linear);
         bt.setAngularVelocity(bt.getAngularVelocity() * angular);
     }
-    bt.forceActivationState(DISABLE_DEACTIVATION);
+    // A kinematic body stays awake, so that what rests on it or what it pushes wakes with it.
+    bt.forceActivationState(body.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    bt.activate(true);
 }
 
 btTransform BulletSimulation::BodyFrame(const BodyRecord& body, const Pose& pose) const {
@@ -425,6 +446,10 @@ btTransform BulletSimulation::BodyFrame(const BodyRecord& body, const Pose& pose
 }
 
 void BulletSimulation::PlaceBody(BodyRecord& body, const Pose& pose) {
+    if (body.inWorld && !body.kinematic) {
+        WakeAround(*body.body);  // what rested on it
+        body.body->activate(true);
+    }
     btTransform frame = BodyFrame(body, pose);
     body.body->setWorldTransform(frame);
     body.body->setInterpolationWorldTransform(frame);  // a teleport: no velocity from the jump
@@ -512,12 +537,16 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
         rigidbody.pendingMove_.reset();
     }
     if (!body.kinematic) {
+        if (rigidbody.pendingImpulse_ != Vector3::zero() || rigidbody.pendingVelocityChange_ != Vector3::zero() ||
+            rigidbody.pendingForce_ != Vector3::zero() || rigidbody.pendingAcceleration_ != Vector3::zero())
+            bt.activate(true);
         Vector3 change = rigidbody.pendingImpulse_ / body.mass + rigidbody.pendingVelocityChange_;
         bt.setLinearVelocity(bt.getLinearVelocity() + ToBullet(change) * bt.getLinearFactor());
         bt.applyCentralForce(ToBullet(rigidbody.pendingForce_ + rigidbody.pendingAcceleration_ * body.mass));
     }
     rigidbody.pendingForce_ = rigidbody.pendingAcceleration_ = Vector3::zero();
     rigidbody.pendingImpulse_ = rigidbody.pendingVelocityChange_ = Vector3::zero();
+    body.awake = bt.isActive();
 }
 
 void BulletSimulation::WriteBack() {
@@ -526,6 +555,7 @@ void BulletSimulation::WriteBack() {
     for (auto& record : bodies_) {
         BodyRecord& body = *record;
         if (!body.inWorld || (body.kinematic && !body.movedKinematically)) continue;
+        if (!body.awake && !body.body->isActive()) continue;  // asleep through the step: it did not move
         body.movedKinematically = false;
         if (body.depth == 0)
             WriteBackPose(body);
@@ -750,10 +780,12 @@ void BulletSimulation::SyncStatic(ShapeRecord& shape, bool beforeStep, bool pose
     if (ShapeChanged(shape, pose.scale)) {
         BuildStatic(shape, pose);
     } else if (!SamePlacement(pose, shape.pose)) {
+        WakeAround(*shape.object);  // what rested on it where it was
         btTransform frame = ShapeFrame(pose, shape.geometry.center);
         shape.object->setWorldTransform(frame);
         shape.object->setInterpolationWorldTransform(frame);
         world_.updateSingleAabb(shape.object.get());
+        WakeAround(*shape.object);  // what it moved into
         shape.pose = pose;
     }
     shape.poseStamp = Transform::LatestPoseStamp();
@@ -761,14 +793,28 @@ void BulletSimulation::SyncStatic(ShapeRecord& shape, bool beforeStep, bool pose
 
 void BulletSimulation::AddObject(ShapeRecord& shape) {
     if (shape.objectInWorld) return;
-    world_.addCollisionObject(shape.object.get());
+    btCollisionObject& object = *shape.object;
+    world_.addCollisionObject(&object);
     shape.objectInWorld = true;
+    // A static shape never moves by itself: asleep, as Bullet keeps its static bodies, so that
+    // bodies asleep on it are not tested against it.
+    if (object.isStaticObject()) object.forceActivationState(ISLAND_SLEEPING);
+    WakeAround(object);  // what it appeared in
 }
 
 void BulletSimulation::RemoveObject(ShapeRecord& shape) {
     if (!shape.objectInWorld) return;
+    WakeAround(*shape.object);  // what rested on it
     world_.removeCollisionObject(shape.object.get());
     shape.objectInWorld = false;
+}
+
+void BulletSimulation::WakeAround(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    btVector3 reach(kWakeReach, kWakeReach, kWakeReach);
+    WakeBodies wake;
+    broadphase_.aabbTest(proxy->m_aabbMin - reach, proxy->m_aabbMax + reach, wake);
 }
 
 // Layers.
@@ -777,6 +823,7 @@ void BulletSimulation::SyncLayer(btCollisionObject& object, int& seen, int layer
     if (layer == seen) return;
     seen = layer;
     // Bullet asks the pair filter only when bounds start to overlap: ask again for this object.
+    WakeAround(object);  // contacts it had are dropped
     world_.refreshBroadphaseProxy(&object);
     world_.updateSingleAabb(&object);
 }
@@ -786,6 +833,7 @@ void BulletSimulation::SyncLayerCollisions() {
     layerCollisionsSeen_ = layerCollisions_.version();
     btCollisionObjectArray& objects = world_.getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
+        if (!objects[i]->isStaticOrKinematicObject()) objects[i]->activate(true);  // its contacts are dropped
         world_.refreshBroadphaseProxy(objects[i]);
         world_.updateSingleAabb(objects[i]);
     }
@@ -916,6 +964,14 @@ void BulletSimulation::OverlapSphere(Vector3 center, float radius, LayerMask lay
 }
 
 Vector3 BulletSimulation::gravity() const { return FromBullet(world_.getGravity()); }
-void BulletSimulation::set_gravity(Vector3 value) { world_.setGravity(ToBullet(value)); }
+void BulletSimulation::set_gravity(Vector3 value) {
+    for (auto& body : bodies_)  // Bullet gives the new gravity to awake bodies only
+        if (body->inWorld) body->body->activate(true);
+    world_.setGravity(ToBullet(value));
+}
+
+bool BulletSimulation::Sleeping(const BodyRecord& body) {
+    return body.inWorld && body.body->getActivationState() == ISLAND_SLEEPING;
+}
 
 }  // namespace engine

@@ -52,6 +52,8 @@ public:
     void set_gravity(Vector3 value);
     LayerCollisionMatrix& layerCollisions() { return layerCollisions_; }
 
+    static bool Sleeping(const BodyRecord& body);
+
     /// The shape a contact or ray reports on `object` (`childIndex` for compound shapes), or nullptr.
     static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);
 
@@ -95,6 +97,8 @@ private:
     void SyncLayerCollisions();
     void AddObject(ShapeRecord& shape);
     void RemoveObject(ShapeRecord& shape);
+    /// Wakes the dynamic bodies touching the object's bounds: it is about to move, change or go.
+    void WakeAround(const btCollisionObject& object);
     /// Rebuilds the Bullet shape when the geometry, trigger flag or scale changed; true if it did.
     bool EnsureShape(ShapeRecord& shape, Vector3 scale);
     bool ShapeChanged(const ShapeRecord& shape, Vector3 scale) const;

@@ -76,6 +76,7 @@ struct BodyRecord {
     int layer = 0;  // the body's object's, when it entered the world (or was refreshed)
     bool needsRebuild = false;  // and listed in BulletSimulation::rebuilds_
     bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
+    bool awake = true;                // awake when the current step began
 
     // A kinematic body that only its parent moves rides in its parent's group (CarriedGroup)
     // instead of being a collision object of its own; MovePosition takes it out for good.
