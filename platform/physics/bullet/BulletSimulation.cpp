@@ -552,10 +552,13 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
 void BulletSimulation::WriteBack() {
     // Parents first, so that writing a parent never moves a child already written.
     nestedWrites_.clear();
+    anyAsleep_ = false;
     for (auto& record : bodies_) {
         BodyRecord& body = *record;
         if (!body.inWorld || (body.kinematic && !body.movedKinematically)) continue;
-        if (!body.awake && !body.body->isActive()) continue;  // asleep through the step: it did not move
+        bool active = body.body->isActive();
+        anyAsleep_ = anyAsleep_ || !active;
+        if (!body.awake && !active) continue;  // asleep through the step: it did not move
         body.movedKinematically = false;
         if (body.depth == 0)
             WriteBackPose(body);
@@ -811,7 +814,7 @@ void BulletSimulation::RemoveObject(ShapeRecord& shape) {
 
 void BulletSimulation::WakeAround(const btCollisionObject& object) {
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    if (!proxy) return;
+    if (!proxy || !anyAsleep_) return;
     btVector3 reach(kWakeReach, kWakeReach, kWakeReach);
     WakeBodies wake;
     broadphase_.aabbTest(proxy->m_aabbMin - reach, proxy->m_aabbMax + reach, wake);

@@ -138,7 +138,8 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::uint64_t queryStamp_ = 0;
     std::uint64_t syncedPoseStamp_ = 0;  // Transform::LatestPoseStamp() at the end of the last sync
-    bool boundsStale_ = false;  // the step moved bodies after Bullet last computed their bounds
+    bool boundsStale_ = false;
+    bool anyAsleep_ = false;  // some body fell asleep in a step; only bodies can, only in a step  // the step moved bodies after Bullet last computed their bounds
 };
 
 }  // namespace engine
