@@ -111,7 +111,7 @@ public:
     GameObject* anchor = nullptr;
     std::vector<Member> members;
     std::vector<int> crowd;  // living members; a lost one is swapped out
-    std::vector<int> pool;   // first in, first out
+    std::vector<int> pool;   // the lost members, in the order they left
     std::vector<std::vector<GameObject*>> squads;
     std::vector<bool> squadAwake;
     std::array<bool, kGatePairs> gateApplied{};
