@@ -78,10 +78,11 @@ struct OurScene {
     std::vector<engine::GameObject*> triggers;
 };
 
-/// The same scene in plain Bullet, set up as our layer sets up its bodies.
+/// The same scene in plain Bullet, set up as our layer sets up its bodies (they sleep alike).
 struct RawScene {
     RawScene() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(false);
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(kFloorEdge / 2, 0.5f, kFloorEdge / 2)));
         AddStatic(shapes.back().get(), {kFloorEdge / 4, -0.5f, kFloorEdge / 4}, false);
         for (int i = 0; i < kBodies; ++i) {
@@ -92,7 +93,7 @@ struct RawScene {
             auto body = std::make_unique<btRigidBody>(info);
             Vector3 p = BodyPosition(i);
             body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-            body->forceActivationState(DISABLE_DEACTIVATION);
+            body->setSleepingThresholds(0.05f, 0.1f);
             body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
             world.addRigidBody(body.get());
             bodies.push_back(std::move(body));
@@ -115,6 +116,7 @@ struct RawScene {
         int flags = btCollisionObject::CF_STATIC_OBJECT | (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
         object->setCollisionFlags(flags);
         world.addCollisionObject(object.get());
+        object->forceActivationState(ISLAND_SLEEPING);
         statics.push_back(std::move(object));
     }
     void Step() { world.stepSimulation(kStepSec, 0, kStepSec); }
