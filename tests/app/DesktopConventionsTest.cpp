@@ -129,7 +129,7 @@ TEST_F(DesktopConventionsTest, TheGameWaitsWhereItWasWhileTheWindowHasLostTheFoc
         Clock::time_point wall;
     };
     std::vector<Step> steps;
-    const char* argv[] = {"sixtrials", "--seed", "7", "--seconds", "1"};
+    const char* argv[] = {"sixtrials", "--seed", "7", "--seconds", "3"};  // measured frames: 21 of them, however slow
     app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     std::ostringstream out, err;
     int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&] {
@@ -159,7 +159,7 @@ TEST_F(DesktopConventionsTest, F11AndAltEnterSwitchTheWindowToFullScreenAndBack)
         SDL_PushEvent(&e);
     };
     std::vector<bool> seen;
-    const char* argv[] = {"sixtrials", "--seconds", "0.5"};
+    const char* argv[] = {"sixtrials", "--seconds", "0.5", "--fixed-step"};  // frames, however slow the switch
     app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     std::ostringstream out, err;
     int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&] {
