@@ -142,10 +142,10 @@ TEST_F(DesktopConventionsTest, TheGameWaitsWhereItWasWhileTheWindowHasLostTheFoc
     ASSERT_EQ(code, 0) << err.str();
     ASSERT_GT(steps.size(), 21u);
 
-    // The wall clock ran on between frames 20 and 21; the game's clock did not jump with it.
+    // The wall clock ran on between frames 20 and 21; the game's clock did not jump with it: the
+    // frame after the wait lasts 1/60 s.
     EXPECT_GT(steps[20].wall - steps[19].wall, std::chrono::milliseconds(500));
-    for (size_t i = 1; i < steps.size(); ++i)
-        EXPECT_LT(steps[i].gameSec - steps[i - 1].gameSec, 0.1) << "frame " << i + 1;
+    EXPECT_NEAR(steps[20].gameSec - steps[19].gameSec, 1.0 / 60, 1e-4);
 }
 
 TEST_F(DesktopConventionsTest, F11AndAltEnterSwitchTheWindowToFullScreenAndBack) {
