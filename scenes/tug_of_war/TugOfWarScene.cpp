@@ -124,6 +124,8 @@ TugOfWar::TeamMgr* BuildMatch() {
     auto controller = MakePullerController();
 
     GameObject* match = GameObject::Create("TugOfWar");
+    // Before the contestants: a fall they report in a frame decides the match in the next one.
+    auto* teamMgr = match->AddComponent<TugOfWar::TeamMgr>();
     Transform* m = &match->transform();
     GameObject* mine = GameObject::Create("team00", m);
     GameObject* theirs = GameObject::Create("team01", m);
@@ -140,7 +142,7 @@ TugOfWar::TeamMgr* BuildMatch() {
     Shape("Line", &rope->transform(), PrimitiveMesh::Cylinder, palette::kRope, {0, 0, 0},
           {0.08f, ropeLength / 2, 0.08f}, {90, 0, 0});
     Shape("Flag", &rope->transform(), PrimitiveMesh::Box, palette::kFlag, {0, -0.3f, 0}, {0.05f, 0.5f, 0.3f});
-    return match->AddComponent<TugOfWar::TeamMgr>();
+    return teamMgr;
 }
 
 /// The blade on its frame over the enemy's edge; it drops when the match is won. The frame stands
