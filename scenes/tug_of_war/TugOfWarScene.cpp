@@ -209,11 +209,12 @@ void BuildHandPose(const char* name, Transform* hint, float drop, bool tapping) 
     if (tapping) Bar("Touch", p, Color{1, 1, 1, 0.6f}, {0, 130}, {90, 14});
 }
 
-/// The tapping hint beside the gauge: the hand in two poses and a word of what to do.
+/// The tapping hint under the gauge: the hand in two poses and a word of what to do. It keeps to
+/// the bottom corner, clear of the start page's guide text and of the page's controls.
 GameObject* BuildHint(Transform* canvas) {
-    GameObject* hint = kit::UiElement("click", canvas, {1, 0.5f}, {-340, -60}, {240, 420});
+    GameObject* hint = kit::UiElement("click", canvas, {1, 0}, {-110, 230}, {200, 380});
     Transform* h = &hint->transform();
-    auto* words = kit::UiLabel("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 170}, {240, 90});
+    auto* words = kit::UiLabel("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 150}, {200, 90});
     words->raycastTarget = false;
     BuildHandPose("thumb0", h, 0, false);
     BuildHandPose("thumb1", h, 24, true);
