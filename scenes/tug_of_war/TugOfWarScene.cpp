@@ -247,9 +247,9 @@ void BuildCamera(GameObject& rope) {
 
 constexpr PlayerPanelTexts kTexts{
     "TUG OF WAR",
-    "Pull the other team over the edge before they pull yours.",
-    "Tap anywhere to push the force marker up;\nit sinks on its own.\n\nKeep it inside the green band "
-    "and your team pulls.\nOutside it, the other team does.",
+    "Pull the other team over the edge\nbefore they pull yours.",
+    "Tap anywhere to push the force\nmarker up; it sinks on its own.\n\nKeep it inside the green band\n"
+    "and your team pulls.\nOutside it, theirs does.",
     "The other team went over the edge.",
     "Your team was pulled over the edge.",
 };
