@@ -53,6 +53,20 @@ TEST_F(PileTest, APressedMarbleIsPickedOnceFliesIntoTheFistAndHidesThere) {
     EXPECT_EQ(Duel().mPlayerPick, 1);
 }
 
+TEST_F(PileTest, TheStartPageCoversTheTableUntilPlayStarts) {
+    LoadStartingWith(Turn::EnemyTurn, false);  // the duel has begun behind the start page
+    RecordEvents();
+    Press(MarbleOn(0).gameObject());
+    Press(At(layout::kMyOkPath));
+    EXPECT_TRUE(sent.empty()) << "the taps stay on the start page";
+    ASSERT_TRUE(engine::UI::ClickButton(scenes::kGuideButtonPath));
+    Press(MarbleOn(0).gameObject());
+    EXPECT_TRUE(sent.empty()) << "and on its guide";
+    ASSERT_TRUE(engine::UI::ClickButton(scenes::kPlayerStartButtonPath));
+    Press(MarbleOn(0).gameObject());
+    EXPECT_EQ(Sent(GameEvent::PlayerPick), 1);
+}
+
 TEST_F(PileTest, DuringAPlayersTurnPressesOnThePileDoNothing) {
     LoadStartingWith(Turn::PlayerTurn);
     RecordEvents();
