@@ -22,6 +22,7 @@
 #include "scenes/PlayerPanelScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
+#include "scenes/marbles/HiddenCount.h"
 #include "scenes/marbles/OutcomeLine.h"
 #include "scenes/marbles/ScoreBoard.h"
 #include "scenes/marbles/WorldCaption.h"
@@ -295,6 +296,16 @@ void BuildCaptions(Transform* canvas, Transform* buttons) {
     }
 }
 
+/// How many marbles the player has hidden so far, over the player's fist while it is shown.
+void BuildHiddenCount(Transform* canvas, Transform* hands, GameMgr* duel) {
+    engine::Text* text = kit::UiLabel("Hidden", canvas, "", 46, style::kWhite, {0, 0}, {0, 0}, {320, 70});
+    text->raycastTarget = false;
+    auto* caption = text->gameObject().AddComponent<WorldCaption>();
+    caption->target = hands->Find("myself/myfist");
+    caption->offset = {0, 0.32f, 0};
+    text->gameObject().AddComponent<HiddenCount>()->duel = duel;
+}
+
 void BuildCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
@@ -343,6 +354,7 @@ void BuildMarblesScene() {
     BuildScore(&canvas->transform())->duel = duel;
     BuildOutcome(&canvas->transform())->duel = duel;
     BuildCaptions(&canvas->transform(), &buttons.mgr->transform());
+    BuildHiddenCount(&canvas->transform(), &hands.mgr->transform(), duel);
     BuildPlayerPanel(&canvas->transform(), kTexts);
 }
 

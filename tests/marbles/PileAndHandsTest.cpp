@@ -45,6 +45,9 @@ TEST_F(PileTest, APressedMarbleIsPickedOnceFliesIntoTheFistAndHidesThere) {
     EXPECT_EQ(sent, (std::vector<GameEvent>{GameEvent::PlayerPick, GameEvent::PlayerHasPick}));
     EXPECT_EQ(Duel().mPlayerPick, 1);
     EXPECT_EQ(marble.transform().parent(), &MyHolder()) << "it leaves its anchor at once";
+    EXPECT_EQ(GameObject::Find("Canvas")->transform().Find("Hidden")->gameObject().GetComponent<engine::Text>()->text,
+              "1 HIDDEN")
+        << "the player sees how many are in the fist";
 
     Press(marble);  // still on its way, in view
     EXPECT_EQ(sent.size(), 2u) << "a marble is picked once";
