@@ -316,10 +316,11 @@ void BuildCamera() {
 
 constexpr PlayerPanelTexts kTexts{
     "MARBLES",
-    "Odd or even: win all of the enemy's marbles.",
-    "Take turns. When the enemy hides marbles in its fist,\ntap ODD or EVEN: guess right and you win "
-    "that many,\nguess wrong and you pay that many.\n\nWhen it is your turn to hide, tap marbles of "
-    "your pile,\nthen OK: the enemy guesses.\nWhoever has fewer than two marbles loses.",
+    "Odd or even: win the enemy's marbles.",
+    "Ten marbles each; take turns.\n"
+    "The enemy hides some: tap ODD\nor EVEN. Right, you win them;\nwrong, you pay as many.\n"
+    "You hide: tap your marbles,\nthen OK. The enemy guesses.\n"
+    "Below two marbles, you lose.",
     "The enemy has fewer than two marbles left.",
     "You have fewer than two marbles left.",
 };
