@@ -44,6 +44,8 @@ void Die(engine::Animator* anima, int deadState, bool isPlayer, MainPanel* panel
     if (soldiers2) soldiers2->SetTrigger("Shoot");
 }
 
+bool LevelLost(const MainPanel* panel) { return panel && Showing(panel->_lose); }
+
 void ShowWin(bool isPlayer, MainPanel* panel) {
     if (isPlayer && panel) SetShown(panel->_win, true);
 }

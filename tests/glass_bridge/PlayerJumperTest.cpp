@@ -194,6 +194,22 @@ TEST_F(PlayerJumperTest, ThePlatformWinsOnlyFromTheLastRowAndOnlyOnce) {
     EXPECT_FALSE(LosePage().activeSelf());
 }
 
+TEST_F(PlayerJumperTest, OnceTheWinPageShowsATapOnItNoLongerJumpsBackOntoTheBridge) {
+    Load();
+    StartAndReachTheStart();
+    for (int row = 0; row < layout::kRows; ++row) JumpTo(row, SafePane(row));
+    TapAt(EndPos() + Vector3{0, 0, 0.8f});
+    ASSERT_TRUE(StepUntil([] { return ReadyToChoose(); }, 3));
+    // On the platform, the breaking pane of the last row is within reach, behind the win page.
+    const int last = layout::kRows - 1;
+    ASSERT_LT(Vector3::Distance(PlayerPosition(), PaneAt(last, 1 - SafePane(last))), JumpGlassController::kReach);
+    TapAt(PaneAt(last, 1 - SafePane(last)));
+    Step(120);
+    EXPECT_LT(Vector3::Distance(PlayerPosition(), EndPos()), 0.3f);
+    EXPECT_TRUE(WinPage().activeSelf());
+    EXPECT_FALSE(LosePage().activeSelf());
+}
+
 TEST_F(PlayerJumperTest, TheFinishingJumpStartsOnlyStandingOnAPaneOfTheLastRow) {
     Load();
     StartAndReachTheStart();
