@@ -70,6 +70,10 @@ TEST_F(PlayerRunnerTest, OnceTheClockHasRunOutARunEndsAndHoldingCannotReachTheLi
     EXPECT_FALSE(Player().IsWin());
     EXPECT_EQ(TimesShown(WinPage()), 0);
     EXPECT_LT(PlayerZ(), scenes::red_light::kFinishStartZ);
+    // A step across the line in the frame the clock ran out reaches the zone after the loss.
+    PlayerObject().transform().set_position({0, 0, scenes::red_light::kFinishStartZ + 0.5f});
+    Simulate(0.5);
+    EXPECT_EQ(TimesShown(WinPage()), 0);
 }
 
 TEST_F(PlayerRunnerTest, HoldingRunsStraightDownTheFieldAtASpeedDrawnOncePerPlay) {
