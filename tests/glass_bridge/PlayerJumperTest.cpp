@@ -159,7 +159,10 @@ TEST_F(PlayerJumperTest, TheHintShowsUntilTheFirstChoice) {
         EXPECT_NEAR(arrows[static_cast<size_t>(pane)]->transform().position().x, PaneAt(0, pane).x, 0.01f);
         EXPECT_NE(arrows[static_cast<size_t>(pane)]->material().color, Player().tipColor.front().color);
     }
-    StartAndReachTheStart();
+    StartPlay();
+    Step(10);
+    TapAt(PaneAt(0, SafePane(0)));  // during the walk to the start: no choice yet
+    ASSERT_TRUE(StepUntil([] { return Player().IsStartJump() && ReadyToChoose(); }, 10));
     EXPECT_TRUE(hint->activeSelf());
     TapAt(PaneAt(0, SafePane(0)));
     EXPECT_FALSE(hint->activeSelf());
