@@ -145,9 +145,7 @@ PlayerPanel* BuildPlayerPanel(Transform* canvas, const PlayerPanelTexts& texts) 
 
     auto* panel = root->AddComponent<PlayerPanel>();
     start.startButton->GetComponent<engine::Button>()->onClick.AddListener(
-        [handle = engine::Ref<PlayerPanel>(panel)] {
-            if (handle) handle->UIGameStart();
-        });
+        kit::Calls(engine::Ref<PlayerPanel>(panel), &PlayerPanel::UIGameStart));
     return panel;
 }
 

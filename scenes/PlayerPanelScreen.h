@@ -37,10 +37,11 @@ inline constexpr const char* kPlayerStartButtonPath = "Canvas/PlayerPanel/startP
 inline constexpr const char* kNextButtonPath = "Canvas/PlayerPanel/bottom/winConfirmBtn/next";
 inline constexpr const char* kTryAgainButtonPath = "Canvas/PlayerPanel/bottom/failConfirmBtn/tryAgain";
 inline constexpr const char* kReviveButtonPath = "Canvas/PlayerPanel/bottom/failConfirmBtn/watchVideoRevive";
-/// Input-script lines that start play: the guide button, then the start control.
+/// Input-script lines that start play: the guide button, then in the same frame the start control
+/// it has just shown, so that play (and the advertisements' loading) starts when the script says.
 inline constexpr const char* kPlayerPanelStartScript =
     "0 click Canvas/PlayerPanel/bottom/guideBtn\n"
-    "+0.2 click Canvas/PlayerPanel/startPanel/startBtn\n";
+    "+0 click Canvas/PlayerPanel/startPanel/startBtn\n";
 
 /// The panel and its pages under `canvas`, drawn over what the canvas already holds; the start
 /// page shows, the level title and the result pages are hidden.

@@ -292,21 +292,21 @@ LevelTorvikDestination* BuildDestination() {
     return destination;
 }
 
-GameObject* BuildCamera() {
+/// The camera and its follow, created before every label so that it moves before they place themselves.
+LevelTorvikCameraFollow* BuildCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->transform().set_position(kCameraOffset);
     camera->transform().LookAt(kCameraLooksAhead);
     camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
-    return camera;
+    return camera->AddComponent<LevelTorvikCameraFollow>();
 }
 
 }  // namespace
 
 void BuildCrowdRunnerScene() {
     const Layers layers = DefineLayers();
-    // First, so that it has moved before the labels place themselves over the scene.
-    GameObject* camera = BuildCamera();
+    LevelTorvikCameraFollow* camera = BuildCamera();
     BuildTrack();
 
     const engine::Prefab member = MemberTemplate(layers.player);
@@ -352,7 +352,7 @@ void BuildCrowdRunnerScene() {
     auto enemyController = MakeRunnerController("enemy");
     for (size_t i = 0; i < kSquads.size(); ++i) BuildSquad(static_cast<int>(i), kSquads[i], layers.enemy, enemyController);
 
-    camera->AddComponent<LevelTorvikCameraFollow>()->target = crowd;
+    camera->target = crowd;
 }
 
 }  // namespace scenes::crowd_runner

@@ -24,7 +24,7 @@ using style::kGrey;
 using style::kPink;
 using style::kWhite;
 
-constexpr Vector2 kBarSize{300, 36};
+constexpr Vector2 kBarSize{300, 44};
 
 GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
     GameObject* page = kit::UiCover("BeginPanel", canvas, {0, 0, 0, 0.40f});
@@ -39,8 +39,9 @@ GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
     return page;
 }
 
-/// A bar anchored at the canvas's lower-left corner, so that its position is in canvas units.
-engine::Slider* BuildBar(const char* name, Transform* parent, Color fill) {
+/// A bar anchored at the canvas's lower-left corner, so that its position is in canvas units, and
+/// the name of its giant written across it.
+engine::Slider* BuildBar(const char* name, Transform* parent, Color fill, const char* caption) {
     GameObject* bar = kit::UiElement(name, parent, {0, 0}, {0, 0}, kBarSize);
     bar->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
     GameObject* filled = GameObject::Create("Fill", &bar->transform());
@@ -50,6 +51,7 @@ engine::Slider* BuildBar(const char* name, Transform* parent, Color fill) {
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     slider->set_value(1);
+    UiLabel("Caption", &bar->transform(), caption, 30, kWhite, {0.5f, 0.5f}, {0, 0}, kBarSize)->raycastTarget = false;
     return slider;
 }
 
@@ -65,8 +67,8 @@ LevelTorvikUI* BuildCrowdRunnerScreen() {
 
     GameObject* fight = GameObject::Create("GamingPanel", t);
     fight->AddComponent<engine::RectTransform>()->StretchToParent();
-    ui->playerHP = BuildBar("PlayerHP", &fight->transform(), {0.25f, 0.55f, 1.0f});
-    ui->enemyHP = BuildBar("EnemyHP", &fight->transform(), {1.0f, 0.3f, 0.3f});
+    ui->playerHP = BuildBar("PlayerHP", &fight->transform(), {0.25f, 0.55f, 1.0f}, "YOUR GIANT");
+    ui->enemyHP = BuildBar("EnemyHP", &fight->transform(), {1.0f, 0.3f, 0.3f}, "ENEMY GIANT");
     GameObject* hint = kit::UiElement("HitTap", &fight->transform(), {0.5f, 0}, {0, 300}, {640, 150});
     auto* hintBack = hint->AddComponent<engine::Image>();
     hintBack->color = Color{1, 0.55f, 0.1f, 0.9f};

@@ -14,12 +14,13 @@
 #include "scenes/crowd_runner/CrowdRunnerScene.h"
 #include "scenes/honeycomb/HoneycombScene.h"
 #include "scenes/marbles/MarblesScene.h"
+#include "scenes/tug_of_war/TugOfWarScene.h"
 #include "support/SceneStateHash.h"
 
 namespace {
 
-// With seed 1 the bots win red light in about 20 s, the glass bridge in 14 s, the marbles duel in 184 s,
-// the honeycomb in 21 s, the crowd runner in 17 s.
+// With seed 1 the bots win red light in about 20 s, the glass bridge in 14 s, the tug of war in 13 s,
+// the marbles duel in 184 s, the honeycomb in 21 s, the crowd runner in 17 s.
 constexpr int kFrames = 190 * 60;
 
 struct PlayedRun {
@@ -56,7 +57,8 @@ size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
 
 /// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the others by scene name, wherever
 /// the list places them.
-const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::marbles::kSceneName),
+const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::tug_of_war::kSceneName),
+                                               scenes::BuildIndexOf(scenes::marbles::kSceneName),
                                                scenes::BuildIndexOf(scenes::honeycomb::kSceneName),
                                                scenes::BuildIndexOf(scenes::crowd_runner::kSceneName));
 
