@@ -65,6 +65,8 @@ struct StartPage {
 StartPage BuildStartPanel(Transform* parent, const PlayerPanelTexts& texts) {
     GameObject* page = Backdrop(GameObject::Create("startPanel", parent), palette::kStartShade);
     page->AddComponent<engine::RectTransform>()->StretchToParent();
+    // The page covers the level until play starts: a tap on it does not reach the scene behind.
+    page->GetComponent<engine::Image>()->raycastTarget = true;
     Transform* t = &page->transform();
     Caption("Title", t, texts.title, 120, {0, 520}, {1000, 240});
     Caption("Subtitle", t, texts.subtitle, 46, {0, 300}, {960, 160});

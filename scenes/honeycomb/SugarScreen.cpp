@@ -122,7 +122,10 @@ SugarUI* BuildSugarScreen(Transform* canvas, SugarController* carving) {
     Transform* t = &root->transform();
 
     screen->gamingPanel = BuildGamingPanel(t, *screen, carving);
-    screen->beginPanel = BuildBeginPanel(t, handle);
+    // The begin page lies over the in-game page, inside it: the needle moves from the scene's
+    // start, and a candy cracked (or carved) before the start control hides the begin page with the
+    // in-game page instead of leaving its text showing through the result page.
+    screen->beginPanel = BuildBeginPanel(&screen->gamingPanel->transform(), handle);
     // Next after a carved shape, Skip (a rewarded video) after a broken one; Retry on both.
     screen->completePanel =
         kit::UiResultPage("CompletePanel", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", "The shape came out whole.",

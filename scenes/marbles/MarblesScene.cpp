@@ -22,6 +22,8 @@
 #include "scenes/PlayerPanelScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
+#include "scenes/marbles/HiddenCount.h"
+#include "scenes/marbles/OutcomeLine.h"
 #include "scenes/marbles/ScoreBoard.h"
 #include "scenes/marbles/WorldCaption.h"
 
@@ -72,6 +74,10 @@ constexpr Vector3 kEnemyFistAt{0, kFistY, 1.3f};
 constexpr Vector3 kEnemyHolderAt{-0.3f, kHolderY, 1.5f};
 constexpr Vector3 kEnemyPalmAt{0, 0.03f, 1.1f};
 constexpr Vector3 kReceiveAt{0, 0.15f, 2.3f};
+
+// The turn's prompt near the bottom edge, and the outcome of a call over it (pixels).
+constexpr Vector2 kPromptAt{0, 120};
+constexpr Vector2 kPromptSize{1040, 200};
 
 GameObject* Empty(const char* name, Transform* parent, Vector3 localPosition = Vector3::zero()) {
     GameObject* go = GameObject::Create(name, parent);
@@ -191,11 +197,12 @@ void BuildInfo(Transform* referee) {
         {"choose", "HIDE YOUR MARBLES\nTap marbles of your pile to hide them,\nthen tap OK. The enemy calls odd or even."},
     };
     for (const auto& prompt : prompts) {
-        GameObject* back = kit::UiElement(prompt.name, &root->transform(), style::kBottomCentre, {0, 120}, {1040, 200});
+        GameObject* back = kit::UiElement(prompt.name, &root->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
         auto* shade = back->AddComponent<engine::Image>();
         shade->color = palette::kPill;
         shade->raycastTarget = false;
-        kit::UiLabel("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0}, {1020, 200})
+        kit::UiLabel("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0},
+                     kPromptSize - Vector2{20, 0})
             ->raycastTarget = false;
         back->SetActive(false);
     }
@@ -254,6 +261,22 @@ ScoreBoard* BuildScore(Transform* canvas) {
     return board;
 }
 
+/// What the last call did, over the prompt (same place, opaque) until the next turn begins.
+OutcomeLine* BuildOutcome(Transform* canvas) {
+    GameObject* group = GameObject::Create("Outcome", canvas);
+    group->AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* outcome = group->AddComponent<OutcomeLine>();
+    GameObject* line = kit::UiElement("line", &group->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
+    outcome->back = line->AddComponent<engine::Image>();
+    outcome->back->raycastTarget = false;
+    outcome->text = kit::UiLabel("text", &line->transform(), "", 50, style::kWhite, style::kCentre, {0, 0},
+                                 kPromptSize - Vector2{20, 0});
+    outcome->text->raycastTarget = false;
+    outcome->line = line;
+    line->SetActive(false);
+    return outcome;
+}
+
 /// On-screen captions over the five buttons, shown with them.
 void BuildCaptions(Transform* canvas, Transform* buttons) {
     GameObject* captions = GameObject::Create("Captions", canvas);
@@ -273,6 +296,16 @@ void BuildCaptions(Transform* canvas, Transform* buttons) {
     }
 }
 
+/// How many marbles the player has hidden so far, over the player's fist while it is shown.
+void BuildHiddenCount(Transform* canvas, Transform* hands, GameMgr* duel) {
+    engine::Text* text = kit::UiLabel("Hidden", canvas, "", 46, style::kWhite, {0, 0}, {0, 0}, {320, 70});
+    text->raycastTarget = false;
+    auto* caption = text->gameObject().AddComponent<WorldCaption>();
+    caption->target = hands->Find("myself/myfist");
+    caption->offset = {0, 0.32f, 0};
+    text->gameObject().AddComponent<HiddenCount>()->duel = duel;
+}
+
 void BuildCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
@@ -283,12 +316,13 @@ void BuildCamera() {
 
 constexpr PlayerPanelTexts kTexts{
     "MARBLES",
-    "Odd or even: win all of the enemy's marbles.",
-    "Take turns. When the enemy hides marbles in its fist,\ntap ODD or EVEN: guess right and you win "
-    "that many,\nguess wrong and you pay that many.\n\nWhen it is your turn to hide, tap marbles of "
-    "your pile,\nthen OK: the enemy guesses.\nWhoever has fewer than two marbles loses.",
-    "The enemy has no marbles left.",
-    "You ran out of marbles.",
+    "Odd or even: win the enemy's marbles.",
+    "Ten marbles each; take turns.\n"
+    "The enemy hides some: tap ODD\nor EVEN. Right, you win them;\nwrong, you pay as many.\n"
+    "You hide: tap your marbles,\nthen OK. The enemy guesses.\n"
+    "Below two marbles, you lose.",
+    "The enemy has fewer than two marbles left.",
+    "You have fewer than two marbles left.",
 };
 
 }  // namespace
@@ -319,7 +353,9 @@ void BuildMarblesScene() {
     // The counts and the buttons' captions first, so that the panel's pages are drawn over them.
     GameObject* canvas = BuildCanvas();
     BuildScore(&canvas->transform())->duel = duel;
+    BuildOutcome(&canvas->transform())->duel = duel;
     BuildCaptions(&canvas->transform(), &buttons.mgr->transform());
+    BuildHiddenCount(&canvas->transform(), &hands.mgr->transform(), duel);
     BuildPlayerPanel(&canvas->transform(), kTexts);
 }
 

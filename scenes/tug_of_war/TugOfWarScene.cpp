@@ -124,6 +124,8 @@ TugOfWar::TeamMgr* BuildMatch() {
     auto controller = MakePullerController();
 
     GameObject* match = GameObject::Create("TugOfWar");
+    // Before the contestants: a fall they report in a frame decides the match in the next one.
+    auto* teamMgr = match->AddComponent<TugOfWar::TeamMgr>();
     Transform* m = &match->transform();
     GameObject* mine = GameObject::Create("team00", m);
     GameObject* theirs = GameObject::Create("team01", m);
@@ -140,7 +142,7 @@ TugOfWar::TeamMgr* BuildMatch() {
     Shape("Line", &rope->transform(), PrimitiveMesh::Cylinder, palette::kRope, {0, 0, 0},
           {0.08f, ropeLength / 2, 0.08f}, {90, 0, 0});
     Shape("Flag", &rope->transform(), PrimitiveMesh::Box, palette::kFlag, {0, -0.3f, 0}, {0.05f, 0.5f, 0.3f});
-    return match->AddComponent<TugOfWar::TeamMgr>();
+    return teamMgr;
 }
 
 /// The blade on its frame over the enemy's edge; it drops when the match is won. The frame stands
@@ -207,11 +209,12 @@ void BuildHandPose(const char* name, Transform* hint, float drop, bool tapping) 
     if (tapping) Bar("Touch", p, Color{1, 1, 1, 0.6f}, {0, 130}, {90, 14});
 }
 
-/// The tapping hint beside the gauge: the hand in two poses and a word of what to do.
+/// The tapping hint under the gauge: the hand in two poses and a word of what to do. It keeps to
+/// the bottom corner, clear of the start page's guide text and of the page's controls.
 GameObject* BuildHint(Transform* canvas) {
-    GameObject* hint = kit::UiElement("click", canvas, {1, 0.5f}, {-340, -60}, {240, 420});
+    GameObject* hint = kit::UiElement("click", canvas, {1, 0}, {-110, 230}, {200, 380});
     Transform* h = &hint->transform();
-    auto* words = kit::UiLabel("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 170}, {240, 90});
+    auto* words = kit::UiLabel("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 150}, {200, 90});
     words->raycastTarget = false;
     BuildHandPose("thumb0", h, 0, false);
     BuildHandPose("thumb1", h, 24, true);
@@ -244,9 +247,9 @@ void BuildCamera(GameObject& rope) {
 
 constexpr PlayerPanelTexts kTexts{
     "TUG OF WAR",
-    "Pull the other team over the edge before they pull yours.",
-    "Tap anywhere to push the force marker up;\nit sinks on its own.\n\nKeep it inside the green band "
-    "and your team pulls.\nOutside it, the other team does.",
+    "Pull the other team over the edge\nbefore they pull yours.",
+    "Tap anywhere to push the force\nmarker up; it sinks on its own.\n\nKeep it inside the green band\n"
+    "and your team pulls.\nOutside it, theirs does.",
     "The other team went over the edge.",
     "Your team was pulled over the edge.",
 };

@@ -14,7 +14,9 @@
 #include "levels/marbles/MarbleMgr.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
+#include "scenes/PlayerPanelScreen.h"
 #include "scenes/marbles/MarblesScene.h"
 #include "support/HeadlessTest.h"
 
@@ -35,18 +37,25 @@ class MarblesLevel : public testing_support::HeadlessTest {
 protected:
     static int BuildIndex() { return scenes::BuildIndexOf(layout::kSceneName); }
 
-    /// Loads the level with the engine's generator seeded with `seed` and runs its first frame.
-    void Load(std::uint32_t seed = 1) {
+    /// Loads the level with the engine's generator seeded with `seed`, runs its first frame and,
+    /// unless told not to, presses through the start page (PLAY, then START).
+    void Load(std::uint32_t seed = 1, bool startPlay = true) {
         GameEventSystem::Init();
         GameEventSystem::ClearAllEvent();  // as the HUD does before every load
         engine::Random::InitState(seed);
         LoadBuildList(scenes::GameBuildList(), BuildIndex());
         Step();
+        if (startPlay) StartPlay();
+    }
+    /// PLAY, then START on the start page that covers the table.
+    static void StartPlay() {
+        ASSERT_TRUE(engine::UI::ClickButton(scenes::kGuideButtonPath));
+        ASSERT_TRUE(engine::UI::ClickButton(scenes::kPlayerStartButtonPath));
     }
     /// Loads the level with the first seed from 1 whose duel begins with `turn`, and runs until it has begun.
-    void LoadStartingWith(Turn turn) {
+    void LoadStartingWith(Turn turn, bool startPlay = true) {
         for (std::uint32_t seed = 1;; ++seed) {
-            Load(seed);
+            Load(seed, startPlay);
             Step();
             if (Duel().mGameTurn == turn) return;
         }
