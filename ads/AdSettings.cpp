@@ -2,12 +2,14 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string_view>
 
@@ -55,7 +57,8 @@ std::string Seconds(const toml::node& value, float& out) {
     if (!seconds && value.is_integer()) seconds = static_cast<double>(value.as_integer()->get());
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
         return "expected a number of seconds, 0 or more, got " + Written(value);
-    out = static_cast<float>(*seconds);
+    // Past the largest float, the largest float: a very long time, not infinity.
+    out = static_cast<float>(std::min(*seconds, static_cast<double>(std::numeric_limits<float>::max())));
     return {};
 }
 

@@ -1,6 +1,7 @@
 // The advertisement settings read from their TOML file, and the --ads policy string.
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,9 @@ TEST(AdSettingsTest, TheAdsTableSetsEveryKeyAndTheOlderDottedLinesReadTheSame) {
     }
     std::string error;
     EXPECT_TRUE(Parse("# nothing set\n", error)) << error;
+    auto forAges = Parse("ads.duration_sec = 1e300\n", error);
+    ASSERT_TRUE(forAges) << error;
+    EXPECT_EQ(forAges->policy.durationSec, std::numeric_limits<float>::max()) << "the largest float, not infinity";
 }
 
 TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
