@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/physics/BoxCollider.h"
+
 namespace scenes::kit {
 
 using engine::GameObject;
@@ -15,6 +17,23 @@ GameObject* Shape(std::string name, engine::Transform* parent, engine::Primitive
     renderer->mesh = mesh;
     renderer->materials = {engine::Material{std::move(name), color}};
     return go;
+}
+
+GameObject* Solid(std::string name, engine::Transform* parent, engine::Color color, engine::Vector3 centre,
+                  engine::Vector3 size) {
+    GameObject* go = Shape(std::move(name), parent, engine::PrimitiveMesh::Box, color, centre, size);
+    go->AddComponent<engine::BoxCollider>();
+    return go;
+}
+
+engine::Camera* MainCamera(engine::Vector3 position, engine::Vector3 lookAt, engine::Color background) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform().set_position(position);
+    camera->transform().LookAt(lookAt);
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->backgroundColor = background;
+    return lens;
 }
 
 GameObject* UiElement(std::string name, engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {

@@ -1,4 +1,4 @@
-// SceneKit: small builders shared by the level scenes: coloured primitives and UI elements.
+// SceneKit: small builders shared by the level scenes: coloured primitives, the main camera and UI elements.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +20,14 @@ namespace scenes::kit {
 engine::GameObject* Shape(std::string name, engine::Transform* parent, engine::PrimitiveMesh mesh, engine::Color color,
                           engine::Vector3 localPosition, engine::Vector3 localScale = engine::Vector3::one(),
                           engine::Vector3 localEuler = engine::Vector3::zero());
+
+/// A box that can be stood on: its mesh and a collider of the same size.
+engine::GameObject* Solid(std::string name, engine::Transform* parent, engine::Color color, engine::Vector3 centre,
+                          engine::Vector3 size);
+
+/// The scene's main camera ("Main Camera", tagged "MainCamera") at `position`, looking at `lookAt`,
+/// clearing to `background`.
+engine::Camera* MainCamera(engine::Vector3 position, engine::Vector3 lookAt, engine::Color background);
 
 /// A UI element anchored at one point of its parent (fractions), placed there with its centre.
 engine::GameObject* UiElement(std::string name, engine::Transform* parent, engine::Vector2 anchor,

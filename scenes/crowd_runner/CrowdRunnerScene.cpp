@@ -294,12 +294,8 @@ LevelTorvikDestination* BuildDestination() {
 
 /// The camera and its follow, created before every label so that it moves before they place themselves.
 LevelTorvikCameraFollow* BuildCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position(kCameraOffset);
-    camera->transform().LookAt(kCameraLooksAhead);
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
-    return camera->AddComponent<LevelTorvikCameraFollow>();
+    engine::Camera* camera = kit::MainCamera(kCameraOffset, kCameraLooksAhead, palette::kSky);
+    return camera->gameObject().AddComponent<LevelTorvikCameraFollow>();
 }
 
 }  // namespace

@@ -307,11 +307,7 @@ void BuildHiddenCount(Transform* canvas, Transform* hands, GameMgr* duel) {
 }
 
 void BuildCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position({0, 4.6f, -4.3f});
-    camera->transform().LookAt({0, 0, 0.15f});
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kRoom;
+    kit::MainCamera({0, 4.6f, -4.3f}, {0, 0, 0.15f}, palette::kRoom);
 }
 
 constexpr PlayerPanelTexts kTexts{

@@ -218,16 +218,12 @@ void BuildComputerRunners(GhostConrtoller* ghost, const Soldiers& soldiers,
 
 /// Behind and above the player, looking down the field.
 void BuildCamera(GameObject* player) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position({0, 5, -8});
-    camera->transform().LookAt({0, 1, 8});
-    auto* lens = camera->AddComponent<engine::Camera>();
-    lens->backgroundColor = palette::kSky;
+    engine::Camera* lens = kit::MainCamera({0, 5, -8}, {0, 1, 8}, palette::kSky);
     lens->fieldOfView = 60;
-    auto* follow = camera->AddComponent<FllowCamera>();
+    GameObject& camera = lens->gameObject();
+    auto* follow = camera.AddComponent<FllowCamera>();
     follow->target = player;
-    camera->AddComponent<FixMobileDepth>();
+    camera.AddComponent<FixMobileDepth>();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 using kit::Shape;
+using kit::Solid;
 
 namespace palette {
 constexpr Color kSky{0.08f, 0.09f, 0.16f};
@@ -61,13 +62,6 @@ constexpr float kBladeZ = 1.1f;
 constexpr float kBladeY = 6;
 constexpr float kContestantMassKg = 1;
 constexpr float kBladeMassKg = 5;
-
-/// A box that can be stood on: its mesh and a collider of the same size.
-GameObject* Solid(const char* name, Transform* parent, Color color, Vector3 centre, Vector3 size) {
-    GameObject* go = Shape(name, parent, PrimitiveMesh::Box, color, centre, size);
-    go->AddComponent<engine::BoxCollider>();
-    return go;
-}
 
 /// The two raised platforms, the drop between them and its floor, and the trigger "wall00" where
 /// the fallen land.
@@ -226,11 +220,7 @@ GameObject* BuildHint(Transform* canvas) {
 /// Behind and above the player's team, looking along the rope over the drop; it follows the rope
 /// and glides to the drop's edge on a loss, over the enemy's fallen on a win.
 void BuildCamera(GameObject& rope) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position({0, 7, -kFirstZ - 10});
-    camera->transform().LookAt({0, 0, 3});
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
+    GameObject& camera = kit::MainCamera({0, 7, -kFirstZ - 10}, {0, 0, 3}, palette::kSky)->gameObject();
 
     auto viewpoint = [](const char* name, Vector3 at, Vector3 lookAt) {
         GameObject* point = GameObject::Create(name);
@@ -238,7 +228,7 @@ void BuildCamera(GameObject& rope) {
         point->transform().LookAt(lookAt);
         return point;
     };
-    auto* mover = camera->AddComponent<TugOfWar::CameraMov>();
+    auto* mover = camera.AddComponent<TugOfWar::CameraMov>();
     mover->mFocusTarget = &rope;
     // In the open side of the drop, between its two walls, looking at the fallen of the losing side.
     mover->mEdgeFocus = viewpoint("EdgeFocus", {3.4f, kDropFloorY / 2 + 1.5f, 0}, {0, kDropFloorY, -kEdgeZ / 2});
