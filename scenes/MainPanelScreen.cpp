@@ -85,13 +85,10 @@ MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts, Timer*
     panel->_tips = tips.overlay;
     panel->_text1 = tips.first;
     panel->_text2 = tips.second;
-    // Next only makes sense after a win, and Skip (a rewarded video) only after a loss.
-    panel->_win = kit::UiResultPage("Win", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", texts.winSubtitle,
-                                    {"Next", "NEXT LEVEL", kGo, Calls(handle, &MainPanel::Next)},
-                                    {"Retry", "PLAY AGAIN", kGrey, Calls(handle, &MainPanel::Retry)});
-    panel->_lose = kit::UiResultPage("Lose", t, {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", texts.loseSubtitle,
-                                     {"Retry", "RETRY", kPink, Calls(handle, &MainPanel::Retry)},
-                                     {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(handle, &MainPanel::Skip)});
+    panel->_win = kit::UiWinPage("Win", t, texts.winSubtitle, Calls(handle, &MainPanel::Next),
+                                 Calls(handle, &MainPanel::Retry));
+    panel->_lose = kit::UiLosePage("Lose", t, "ELIMINATED", texts.loseSubtitle, Calls(handle, &MainPanel::Retry),
+                                   Calls(handle, &MainPanel::Skip));
     engine::Transform* loseLine = panel->_lose->transform().Find("Subtitle");
     auto* line = loseLine->gameObject().AddComponent<LoseLine>();
     line->text = loseLine->gameObject().GetComponent<engine::Text>();

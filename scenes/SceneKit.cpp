@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "platform/physics/BoxCollider.h"
+#include "scenes/ScreenStyle.h"
 
 namespace scenes::kit {
 
@@ -87,6 +88,20 @@ GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Co
     UiButton(second.name, t, second.caption, second.color, kCentre, {0, -440}, kButtonSize, std::move(second.onClick));
     page->SetActive(false);
     return page;
+}
+
+GameObject* UiWinPage(std::string name, engine::Transform* parent, const char* subtitle, std::function<void()> onNext,
+                      std::function<void()> onRetry) {
+    return UiResultPage(std::move(name), parent, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", subtitle,
+                        {"Next", "NEXT LEVEL", style::kGo, std::move(onNext)},
+                        {"Retry", "PLAY AGAIN", style::kGrey, std::move(onRetry)});
+}
+
+GameObject* UiLosePage(std::string name, engine::Transform* parent, const char* title, const char* subtitle,
+                       std::function<void()> onRetry, std::function<void()> onSkip) {
+    return UiResultPage(std::move(name), parent, {0.35f, 0.02f, 0.06f, 0.80f}, title, subtitle,
+                        {"Retry", "RETRY", style::kPink, std::move(onRetry)},
+                        {"Skip", "SKIP LEVEL (AD)", style::kGrey, std::move(onSkip)});
 }
 
 }  // namespace scenes::kit

@@ -67,4 +67,14 @@ struct PageControl {
 engine::GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
                                  const char* subtitle, PageControl first, PageControl second);
 
+/// The win page of a level screen: "YOU WIN!" over `subtitle`, then NEXT LEVEL and PLAY AGAIN.
+/// (Next only makes sense after a win.)
+engine::GameObject* UiWinPage(std::string name, engine::Transform* parent, const char* subtitle,
+                              std::function<void()> onNext, std::function<void()> onRetry);
+
+/// The lose page of a level screen: `title` over `subtitle`, then RETRY and SKIP LEVEL (AD). (Skip,
+/// a rewarded video, only after a loss.)
+engine::GameObject* UiLosePage(std::string name, engine::Transform* parent, const char* title, const char* subtitle,
+                               std::function<void()> onRetry, std::function<void()> onSkip);
+
 }  // namespace scenes::kit

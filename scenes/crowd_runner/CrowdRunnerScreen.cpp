@@ -20,8 +20,6 @@ using kit::UiLabel;
 using style::kButtonSize;
 using style::kCentre;
 using style::kGo;
-using style::kGrey;
-using style::kPink;
 using style::kWhite;
 
 constexpr Vector2 kBarSize{300, 44};
@@ -78,15 +76,12 @@ LevelTorvikUI* BuildCrowdRunnerScreen() {
     fight->SetActive(false);
     ui->gamingPanel = fight;
 
-    // Next only makes sense after a win, and Skip (a rewarded video) only after a loss.
-    ui->completePanel = kit::UiResultPage("CompletePanel", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!",
-                                          "Your giant stands alone.",
-                                          {"Next", "NEXT LEVEL", kGo, Calls(screen, &LevelTorvikUI::OnNextBtnClick)},
-                                          {"Retry", "PLAY AGAIN", kGrey, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)});
-    ui->failedPanel = kit::UiResultPage("FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "YOU LOST",
-                                        "Pick the bigger gates, and tap faster.",
-                                        {"Retry", "RETRY", kPink, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)},
-                                        {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(screen, &LevelTorvikUI::OnSkipBtnClick)});
+    ui->completePanel = kit::UiWinPage("CompletePanel", t, "Your giant stands alone.",
+                                       Calls(screen, &LevelTorvikUI::OnNextBtnClick),
+                                       Calls(screen, &LevelTorvikUI::OnRetryBtnClick));
+    ui->failedPanel = kit::UiLosePage("FailedPanel", t, "YOU LOST", "Pick the bigger gates, and tap faster.",
+                                      Calls(screen, &LevelTorvikUI::OnRetryBtnClick),
+                                      Calls(screen, &LevelTorvikUI::OnSkipBtnClick));
     return ui;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Slider.h"
 #include "scenes/LoseLine.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
 #include "scenes/honeycomb/CarvingMeter.h"
 #include "scenes/honeycomb/HoneycombScene.h"
 
@@ -24,14 +25,13 @@ using kit::UiLabel;
 using SugarHoneycombs::Scripts::SugarController;
 using SugarHoneycombs::Scripts::SugarUI;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kButtonSize{620, 150};
-constexpr Color kGo{0.10f, 0.58f, 0.44f};
-constexpr Color kPink{0.90f, 0.22f, 0.42f};
-constexpr Color kGrey{0.35f, 0.35f, 0.38f};
-constexpr Color kWhite = Color::white();
+using style::kBottomCentre;
+using style::kButtonSize;
+using style::kCentre;
+using style::kGo;
+using style::kTopCentre;
+using style::kWhite;
+
 constexpr Color kHoney{0.96f, 0.72f, 0.28f};
 constexpr Color kBarBack{0, 0, 0, 0.55f};
 
@@ -46,8 +46,9 @@ engine::Text* Caption(const char* name, Transform* parent, const char* text, int
 /// A bar of `size` at the top of the screen: its dark back, a fill that a Slider sets, a caption above.
 engine::Slider* Bar(const char* name, Transform* parent, const char* caption, Vector2 at, Vector2 size, Color fill,
                     engine::Image** fillImage) {
-    Caption((std::string(name) + "Caption").c_str(), parent, caption, 34, kTop, at + Vector2{0, 42}, {size.x, 44});
-    GameObject* bar = UiElement(name, parent, kTop, at, size);
+    Caption((std::string(name) + "Caption").c_str(), parent, caption, 34, kTopCentre, at + Vector2{0, 42},
+            {size.x, 44});
+    GameObject* bar = UiElement(name, parent, kTopCentre, at, size);
     auto* back = bar->AddComponent<engine::Image>();
     back->color = kBarBack;
     back->raycastTarget = false;
@@ -69,7 +70,7 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
     screen.warningPanel = warning->GetComponent<engine::Image>();
     screen.warningPanel->raycastTarget = false;
 
-    GameObject* frame = UiElement("TimeFrame", t, kTop, {0, -110}, {360, 130});
+    GameObject* frame = UiElement("TimeFrame", t, kTopCentre, {0, -110}, {360, 130});
     frame->AddComponent<engine::Image>()->color = kBarBack;
     screen.countTime = Caption("Time", &frame->transform(), SugarUI::TimeText(SugarUI::kCountdownSec).c_str(), 84,
                                kCentre, {0, 0}, {360, 130});
@@ -85,7 +86,7 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
     GameObject* tick = UiElement("WarningMark", &meter->pressure->transform(), {warnAt, 0.5f}, {0, 0}, {8, 64});
     tick->AddComponent<engine::Image>()->raycastTarget = false;
 
-    Caption("Hint", t, "Hold the screen to carve along the line.\nLet go before the candy cracks.", 40, kBottom,
+    Caption("Hint", t, "Hold the screen to carve along the line.\nLet go before the candy cracks.", 40, kBottomCentre,
             {0, 170}, {1000, 140});
 
     GameObject* release = UiElement("Release", t, kCentre, {0, -560}, {720, 170});
@@ -126,15 +127,12 @@ SugarUI* BuildSugarScreen(Transform* canvas, SugarController* carving) {
     // start, and a candy cracked (or carved) before the start control hides the begin page with the
     // in-game page instead of leaving its text showing through the result page.
     screen->beginPanel = BuildBeginPanel(&screen->gamingPanel->transform(), handle);
-    // Next after a carved shape, Skip (a rewarded video) after a broken one; Retry on both.
-    screen->completePanel =
-        kit::UiResultPage("CompletePanel", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", "The shape came out whole.",
-                          {"Next", "NEXT LEVEL", kGo, Calls(handle, &SugarUI::OnNextBtnClick)},
-                          {"Retry", "PLAY AGAIN", kGrey, Calls(handle, &SugarUI::OnRetryBtnClick)});
-    screen->failedPanel = kit::UiResultPage(
-        "FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", kCrackedLine,
-        {"Retry", "RETRY", kPink, Calls(handle, &SugarUI::OnRetryBtnClick)},
-        {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(handle, &SugarUI::OnSkipBtnClick)});
+    screen->completePanel = kit::UiWinPage("CompletePanel", t, "The shape came out whole.",
+                                           Calls(handle, &SugarUI::OnNextBtnClick),
+                                           Calls(handle, &SugarUI::OnRetryBtnClick));
+    screen->failedPanel = kit::UiLosePage("FailedPanel", t, "ELIMINATED", kCrackedLine,
+                                          Calls(handle, &SugarUI::OnRetryBtnClick),
+                                          Calls(handle, &SugarUI::OnSkipBtnClick));
     // The page says how the level was lost: the clock, hidden with the in-game page, read "00 00".
     GameObject* subtitle = &screen->failedPanel->transform().Find("Subtitle")->gameObject();
     auto* line = subtitle->AddComponent<LoseLine>();
