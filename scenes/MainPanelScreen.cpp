@@ -89,12 +89,7 @@ MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts, Timer*
                                  Calls(handle, &MainPanel::Retry));
     panel->_lose = kit::UiLosePage("Lose", t, "ELIMINATED", texts.loseSubtitle, Calls(handle, &MainPanel::Retry),
                                    Calls(handle, &MainPanel::Skip));
-    engine::Transform* loseLine = panel->_lose->transform().Find("Subtitle");
-    auto* line = loseLine->gameObject().AddComponent<LoseLine>();
-    line->text = loseLine->gameObject().GetComponent<engine::Text>();
-    line->clock = clock;
-    line->lostInPlay = texts.loseSubtitle;
-    line->timeUp = texts.timeUpSubtitle;
+    AddLoseLine(*panel->_lose, texts.loseSubtitle, texts.timeUpSubtitle)->clock = clock;
     return panel;
 }
 

@@ -134,12 +134,8 @@ SugarUI* BuildSugarScreen(Transform* canvas, SugarController* carving) {
                                           Calls(handle, &SugarUI::OnRetryBtnClick),
                                           Calls(handle, &SugarUI::OnSkipBtnClick));
     // The page says how the level was lost: the clock, hidden with the in-game page, read "00 00".
-    GameObject* subtitle = &screen->failedPanel->transform().Find("Subtitle")->gameObject();
-    auto* line = subtitle->AddComponent<LoseLine>();
-    line->text = subtitle->GetComponent<engine::Text>();
+    LoseLine* line = AddLoseLine(*screen->failedPanel, kCrackedLine, kTimeUpLine);
     line->clockRanOut = [clock = screen->countTime] { return clock && clock->text == SugarUI::kTimeUpText; };
-    line->lostInPlay = kCrackedLine;
-    line->timeUp = kTimeUpLine;
     return screen;
 }
 
