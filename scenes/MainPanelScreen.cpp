@@ -64,8 +64,7 @@ Timer* BuildClock(Transform* canvas, float seconds) {
     GameObject* frame = kit::UiElement("TimeFrame", canvas, {0.5f, 1}, {0, -110}, {320, 130});
     frame->AddComponent<engine::Image>()->color = kClockFrame;
     engine::Text* text =
-        UiLabel("Time", &frame->transform(), Timer::TimeText(seconds), 84, kWhite, kCentre, {0, 0}, {320, 130});
-    text->raycastTarget = false;
+        kit::UiCaption("Time", &frame->transform(), Timer::TimeText(seconds), 84, kWhite, kCentre, {0, 0}, {320, 130});
     auto* clock = text->gameObject().AddComponent<Timer>();
     clock->cutDownTime = seconds;
     clock->timer = text;

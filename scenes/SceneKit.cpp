@@ -65,15 +65,20 @@ engine::Text* UiLabel(std::string name, engine::Transform* parent, std::string t
     return label;
 }
 
+engine::Text* UiCaption(std::string name, engine::Transform* parent, std::string text, int fontSize,
+                        engine::Color color, Vector2 anchor, Vector2 position, Vector2 size) {
+    engine::Text* label = UiLabel(std::move(name), parent, std::move(text), fontSize, color, anchor, position, size);
+    label->raycastTarget = false;
+    return label;
+}
+
 engine::Button* UiButton(std::string name, engine::Transform* parent, std::string caption, engine::Color color,
                          Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> onClick) {
     GameObject* go = UiElement(std::move(name), parent, anchor, position, size);
     go->AddComponent<engine::Image>()->color = color;
     auto* button = go->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(onClick));
-    engine::Text* label = UiLabel("Label", &go->transform(), std::move(caption), 56, engine::Color::white(),
-                                  {0.5f, 0.5f}, {0, 0}, size);
-    label->raycastTarget = false;
+    UiCaption("Label", &go->transform(), std::move(caption), 56, engine::Color::white(), {0.5f, 0.5f}, {0, 0}, size);
     return button;
 }
 

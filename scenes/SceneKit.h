@@ -40,6 +40,10 @@ engine::GameObject* UiCover(std::string name, engine::Transform* parent, engine:
 engine::Text* UiLabel(std::string name, engine::Transform* parent, std::string text, int fontSize,
                       engine::Color color, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 
+/// A centred label that only decorates: presses go through it.
+engine::Text* UiCaption(std::string name, engine::Transform* parent, std::string text, int fontSize,
+                        engine::Color color, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+
 /// A coloured button with a centred caption, calling `onClick` when clicked.
 engine::Button* UiButton(std::string name, engine::Transform* parent, std::string caption, engine::Color color,
                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

@@ -112,9 +112,8 @@ Layers DefineLayers() {
 engine::Text* AddWorldLabel(GameObject* anchor, std::string text, int fontSize) {
     auto* canvas = anchor->AddComponent<engine::Canvas>();
     canvas->sortingOrder = -1;
-    engine::Text* label = kit::UiLabel("Count", &anchor->transform(), std::move(text), fontSize, palette::kLabel,
-                                       {0, 0}, {0, 0}, {260, static_cast<float>(fontSize) * 1.4f});
-    label->raycastTarget = false;
+    engine::Text* label = kit::UiCaption("Count", &anchor->transform(), std::move(text), fontSize, palette::kLabel,
+                                         {0, 0}, {0, 0}, {260, static_cast<float>(fontSize) * 1.4f});
     label->gameObject().AddComponent<WorldLabel>();
     return label;
 }

@@ -49,7 +49,7 @@ engine::Slider* BuildBar(const char* name, Transform* parent, Color fill, const 
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     slider->set_value(1);
-    UiLabel("Caption", &bar->transform(), caption, 30, kWhite, {0.5f, 0.5f}, {0, 0}, kBarSize)->raycastTarget = false;
+    kit::UiCaption("Caption", &bar->transform(), caption, 30, kWhite, {0.5f, 0.5f}, {0, 0}, kBarSize);
     return slider;
 }
 
@@ -71,7 +71,7 @@ LevelTorvikUI* BuildCrowdRunnerScreen() {
     auto* hintBack = hint->AddComponent<engine::Image>();
     hintBack->color = Color{1, 0.55f, 0.1f, 0.9f};
     hintBack->raycastTarget = false;
-    UiLabel("Label", &hint->transform(), "TAP FAST!", 80, kWhite, kCentre, {0, 0}, {640, 150})->raycastTarget = false;
+    kit::UiCaption("Label", &hint->transform(), "TAP FAST!", 80, kWhite, kCentre, {0, 0}, {640, 150});
     ui->hitTap = hint;
     fight->SetActive(false);
     ui->gamingPanel = fight;

@@ -19,6 +19,7 @@ using engine::Transform;
 using engine::Vector2;
 using kit::Calls;
 using kit::UiButton;
+using kit::UiCaption;
 using kit::UiCover;
 using kit::UiElement;
 using kit::UiLabel;
@@ -35,19 +36,11 @@ using style::kWhite;
 constexpr Color kHoney{0.96f, 0.72f, 0.28f};
 constexpr Color kBarBack{0, 0, 0, 0.55f};
 
-/// A label that only decorates: the pointer goes through it.
-engine::Text* Caption(const char* name, Transform* parent, const char* text, int size, Vector2 anchor, Vector2 at,
-                      Vector2 box) {
-    engine::Text* label = UiLabel(name, parent, text, size, kWhite, anchor, at, box);
-    label->raycastTarget = false;
-    return label;
-}
-
 /// A bar of `size` at the top of the screen: its dark back, a fill that a Slider sets, a caption above.
 engine::Slider* Bar(const char* name, Transform* parent, const char* caption, Vector2 at, Vector2 size, Color fill,
                     engine::Image** fillImage) {
-    Caption((std::string(name) + "Caption").c_str(), parent, caption, 34, kTopCentre, at + Vector2{0, 42},
-            {size.x, 44});
+    UiCaption(std::string(name) + "Caption", parent, caption, 34, kWhite, kTopCentre, at + Vector2{0, 42},
+              {size.x, 44});
     GameObject* bar = UiElement(name, parent, kTopCentre, at, size);
     auto* back = bar->AddComponent<engine::Image>();
     back->color = kBarBack;
@@ -72,8 +65,8 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
 
     GameObject* frame = UiElement("TimeFrame", t, kTopCentre, {0, -110}, {360, 130});
     frame->AddComponent<engine::Image>()->color = kBarBack;
-    screen.countTime = Caption("Time", &frame->transform(), SugarUI::TimeText(SugarUI::kCountdownSec).c_str(), 84,
-                               kCentre, {0, 0}, {360, 130});
+    screen.countTime = UiCaption("Time", &frame->transform(), SugarUI::TimeText(SugarUI::kCountdownSec), 84, kWhite,
+                                 kCentre, {0, 0}, {360, 130});
 
     auto* meter = page->AddComponent<CarvingMeter>();
     meter->carving = carving;
@@ -86,14 +79,14 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
     GameObject* tick = UiElement("WarningMark", &meter->pressure->transform(), {warnAt, 0.5f}, {0, 0}, {8, 64});
     tick->AddComponent<engine::Image>()->raycastTarget = false;
 
-    Caption("Hint", t, "Hold the screen to carve along the line.\nLet go before the candy cracks.", 40, kBottomCentre,
-            {0, 170}, {1000, 140});
+    UiCaption("Hint", t, "Hold the screen to carve along the line.\nLet go before the candy cracks.", 40, kWhite,
+              kBottomCentre, {0, 170}, {1000, 140});
 
     GameObject* release = UiElement("Release", t, kCentre, {0, -560}, {720, 170});
     screen.release = release->AddComponent<engine::Image>();
     screen.release->color = {0.90f, 0.22f, 0.42f, 0.95f};
     screen.release->raycastTarget = false;
-    Caption("Label", &release->transform(), "LET GO!", 96, kCentre, {0, 0}, {720, 170});
+    UiCaption("Label", &release->transform(), "LET GO!", 96, kWhite, kCentre, {0, 0}, {720, 170});
     release->SetActive(false);
     return page;
 }

@@ -201,9 +201,8 @@ void BuildInfo(Transform* referee) {
         auto* shade = back->AddComponent<engine::Image>();
         shade->color = palette::kPill;
         shade->raycastTarget = false;
-        kit::UiLabel("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0},
-                     kPromptSize - Vector2{20, 0})
-            ->raycastTarget = false;
+        kit::UiCaption("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0},
+                       kPromptSize - Vector2{20, 0});
         back->SetActive(false);
     }
     root->AddComponent<InfoMgr>();
@@ -251,11 +250,10 @@ ScoreBoard* BuildScore(Transform* canvas) {
         auto* back = pill->AddComponent<engine::Image>();
         back->color = palette::kPill;
         back->raycastTarget = false;
-        kit::UiLabel("title", &pill->transform(), side.title, 38, style::kWhite, style::kCentre, {-70, 0}, {150, 120})
-            ->raycastTarget = false;
-        engine::Text* count = kit::UiLabel("count", &pill->transform(), "10", 80, style::kWhite, style::kCentre, {75, 0},
-                                           {140, 120});
-        count->raycastTarget = false;
+        kit::UiCaption("title", &pill->transform(), side.title, 38, style::kWhite, style::kCentre, {-70, 0},
+                       {150, 120});
+        engine::Text* count = kit::UiCaption("count", &pill->transform(), "10", 80, style::kWhite, style::kCentre,
+                                             {75, 0}, {140, 120});
         (side.name == std::string("you") ? board->playerCount : board->enemyCount) = count;
     }
     return board;
@@ -269,9 +267,8 @@ OutcomeLine* BuildOutcome(Transform* canvas) {
     GameObject* line = kit::UiElement("line", &group->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
     outcome->back = line->AddComponent<engine::Image>();
     outcome->back->raycastTarget = false;
-    outcome->text = kit::UiLabel("text", &line->transform(), "", 50, style::kWhite, style::kCentre, {0, 0},
-                                 kPromptSize - Vector2{20, 0});
-    outcome->text->raycastTarget = false;
+    outcome->text = kit::UiCaption("text", &line->transform(), "", 50, style::kWhite, style::kCentre, {0, 0},
+                                   kPromptSize - Vector2{20, 0});
     outcome->line = line;
     line->SetActive(false);
     return outcome;
@@ -287,9 +284,8 @@ void BuildCaptions(Transform* canvas, Transform* buttons) {
     } labels[] = {{"myself/odd", "ODD"}, {"myself/even", "EVEN"}, {"myself/ok", "OK"},
                   {"enemy/odd", "ODD"},  {"enemy/even", "EVEN"}};
     for (const auto& label : labels) {
-        engine::Text* text = kit::UiLabel(label.path, &captions->transform(), label.text, 44, style::kWhite,
-                                          {0, 0}, {0, 0}, {200, 70});
-        text->raycastTarget = false;
+        engine::Text* text = kit::UiCaption(label.path, &captions->transform(), label.text, 44, style::kWhite,
+                                            {0, 0}, {0, 0}, {200, 70});
         auto* caption = text->gameObject().AddComponent<WorldCaption>();
         caption->target = buttons->Find(label.path);
         caption->offset = {0, 0.06f, 0};
@@ -298,8 +294,7 @@ void BuildCaptions(Transform* canvas, Transform* buttons) {
 
 /// How many marbles the player has hidden so far, over the player's fist while it is shown.
 void BuildHiddenCount(Transform* canvas, Transform* hands, GameMgr* duel) {
-    engine::Text* text = kit::UiLabel("Hidden", canvas, "", 46, style::kWhite, {0, 0}, {0, 0}, {320, 70});
-    text->raycastTarget = false;
+    engine::Text* text = kit::UiCaption("Hidden", canvas, "", 46, style::kWhite, {0, 0}, {0, 0}, {320, 70});
     auto* caption = text->gameObject().AddComponent<WorldCaption>();
     caption->target = hands->Find("myself/myfist");
     caption->offset = {0, 0.32f, 0};

@@ -189,8 +189,7 @@ TugOfWar::ClickSensor* BuildGauge(Transform* canvas) {
     tint->lower = sensor->mLowSign;
     tint->upper = sensor->mUpSign;
     tint->marker = force;
-    auto* label = kit::UiLabel("Label", g, "FORCE", 34, style::kWhite, style::kCentre, {0, -310}, {160, 50});
-    label->raycastTarget = false;
+    kit::UiCaption("Label", g, "FORCE", 34, style::kWhite, style::kCentre, {0, -310}, {160, 50});
     return sensor;
 }
 
@@ -208,8 +207,7 @@ void BuildHandPose(const char* name, Transform* hint, float drop, bool tapping) 
 GameObject* BuildHint(Transform* canvas) {
     GameObject* hint = kit::UiElement("click", canvas, {1, 0}, {-110, 230}, {200, 380});
     Transform* h = &hint->transform();
-    auto* words = kit::UiLabel("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 150}, {200, 90});
-    words->raycastTarget = false;
+    kit::UiCaption("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 150}, {200, 90});
     BuildHandPose("thumb0", h, 0, false);
     BuildHandPose("thumb1", h, 24, true);
     hint->transform().Find("thumb1")->gameObject().SetActive(false);
