@@ -34,9 +34,7 @@ const auto kNoAction = [] {};
 
 /// A filled rectangle that only decorates: presses go through it.
 GameObject* Backdrop(GameObject* element, Color color) {
-    auto* image = element->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = false;
+    kit::UiBackdrop(element, color);
     return element;
 }
 

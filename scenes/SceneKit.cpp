@@ -65,6 +65,13 @@ engine::Text* UiLabel(std::string name, engine::Transform* parent, std::string t
     return label;
 }
 
+engine::Image* UiBackdrop(GameObject* element, engine::Color color) {
+    auto* image = element->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
 engine::Text* UiCaption(std::string name, engine::Transform* parent, std::string text, int fontSize,
                         engine::Color color, Vector2 anchor, Vector2 position, Vector2 size) {
     engine::Text* label = UiLabel(std::move(name), parent, std::move(text), fontSize, color, anchor, position, size);

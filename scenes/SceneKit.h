@@ -40,6 +40,9 @@ engine::GameObject* UiCover(std::string name, engine::Transform* parent, engine:
 engine::Text* UiLabel(std::string name, engine::Transform* parent, std::string text, int fontSize,
                       engine::Color color, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 
+/// A rectangle of `color` over `element` that only decorates: presses go through it.
+engine::Image* UiBackdrop(engine::GameObject* element, engine::Color color);
+
 /// A centred label that only decorates: presses go through it.
 engine::Text* UiCaption(std::string name, engine::Transform* parent, std::string text, int fontSize,
                         engine::Color color, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);

@@ -68,9 +68,7 @@ LevelTorvikUI* BuildCrowdRunnerScreen() {
     ui->playerHP = BuildBar("PlayerHP", &fight->transform(), {0.25f, 0.55f, 1.0f}, "YOUR GIANT");
     ui->enemyHP = BuildBar("EnemyHP", &fight->transform(), {1.0f, 0.3f, 0.3f}, "ENEMY GIANT");
     GameObject* hint = kit::UiElement("HitTap", &fight->transform(), {0.5f, 0}, {0, 300}, {640, 150});
-    auto* hintBack = hint->AddComponent<engine::Image>();
-    hintBack->color = Color{1, 0.55f, 0.1f, 0.9f};
-    hintBack->raycastTarget = false;
+    kit::UiBackdrop(hint, Color{1, 0.55f, 0.1f, 0.9f});
     kit::UiCaption("Label", &hint->transform(), "TAP FAST!", 80, kWhite, kCentre, {0, 0}, {640, 150});
     ui->hitTap = hint;
     fight->SetActive(false);

@@ -42,9 +42,7 @@ engine::Slider* Bar(const char* name, Transform* parent, const char* caption, Ve
     UiCaption(std::string(name) + "Caption", parent, caption, 34, kWhite, kTopCentre, at + Vector2{0, 42},
               {size.x, 44});
     GameObject* bar = UiElement(name, parent, kTopCentre, at, size);
-    auto* back = bar->AddComponent<engine::Image>();
-    back->color = kBarBack;
-    back->raycastTarget = false;
+    kit::UiBackdrop(bar, kBarBack);
     GameObject* fillObject = UiCover("Fill", &bar->transform(), fill);
     fillObject->GetComponent<engine::Image>()->raycastTarget = false;
     auto* slider = bar->AddComponent<engine::Slider>();
@@ -83,9 +81,7 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
               kBottomCentre, {0, 170}, {1000, 140});
 
     GameObject* release = UiElement("Release", t, kCentre, {0, -560}, {720, 170});
-    screen.release = release->AddComponent<engine::Image>();
-    screen.release->color = {0.90f, 0.22f, 0.42f, 0.95f};
-    screen.release->raycastTarget = false;
+    screen.release = kit::UiBackdrop(release, {0.90f, 0.22f, 0.42f, 0.95f});
     UiCaption("Label", &release->transform(), "LET GO!", 96, kWhite, kCentre, {0, 0}, {720, 170});
     release->SetActive(false);
     return page;

@@ -198,9 +198,7 @@ void BuildInfo(Transform* referee) {
     };
     for (const auto& prompt : prompts) {
         GameObject* back = kit::UiElement(prompt.name, &root->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
-        auto* shade = back->AddComponent<engine::Image>();
-        shade->color = palette::kPill;
-        shade->raycastTarget = false;
+        kit::UiBackdrop(back, palette::kPill);
         kit::UiCaption("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0},
                        kPromptSize - Vector2{20, 0});
         back->SetActive(false);
@@ -247,9 +245,7 @@ ScoreBoard* BuildScore(Transform* canvas) {
     } sides[] = {{"you", "YOU", style::kTopLeft, {190, -250}}, {"enemy", "ENEMY", style::kTopRight, {-190, -250}}};
     for (const auto& side : sides) {
         GameObject* pill = kit::UiElement(side.name, &score->transform(), side.anchor, side.at, {300, 120});
-        auto* back = pill->AddComponent<engine::Image>();
-        back->color = palette::kPill;
-        back->raycastTarget = false;
+        kit::UiBackdrop(pill, palette::kPill);
         kit::UiCaption("title", &pill->transform(), side.title, 38, style::kWhite, style::kCentre, {-70, 0},
                        {150, 120});
         engine::Text* count = kit::UiCaption("count", &pill->transform(), "10", 80, style::kWhite, style::kCentre,

@@ -162,10 +162,7 @@ void BuildBlade() {
 
 /// A plain UI rectangle that only decorates.
 engine::Image* Bar(const char* name, Transform* parent, Color color, Vector2 position, Vector2 size) {
-    auto* image = kit::UiElement(name, parent, style::kCentre, position, size)->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
+    return kit::UiBackdrop(kit::UiElement(name, parent, style::kCentre, position, size), color);
 }
 
 engine::RectTransform* RectOf(engine::Image* image) { return image->GetComponent<engine::RectTransform>(); }
