@@ -8,6 +8,12 @@ namespace scenes::kit {
 using engine::GameObject;
 using engine::Vector2;
 
+GameObject* Empty(std::string name, engine::Transform* parent, engine::Vector3 localPosition) {
+    GameObject* go = GameObject::Create(std::move(name), parent);
+    go->transform().set_localPosition(localPosition);
+    return go;
+}
+
 GameObject* Shape(std::string name, engine::Transform* parent, engine::PrimitiveMesh mesh, engine::Color color,
                   engine::Vector3 localPosition, engine::Vector3 localScale, engine::Vector3 localEuler) {
     GameObject* go = GameObject::Create(name, parent);

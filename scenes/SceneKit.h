@@ -16,6 +16,11 @@
 
 namespace scenes::kit {
 
+/// An object with nothing on it under `parent` (or at the root), at a local position: a group, or a
+/// point to place things at.
+engine::GameObject* Empty(std::string name, engine::Transform* parent,
+                          engine::Vector3 localPosition = engine::Vector3::zero());
+
 /// A primitive of one colour under `parent`, at a local position, scale and rotation (Euler degrees).
 engine::GameObject* Shape(std::string name, engine::Transform* parent, engine::PrimitiveMesh mesh, engine::Color color,
                           engine::Vector3 localPosition, engine::Vector3 localScale = engine::Vector3::one(),

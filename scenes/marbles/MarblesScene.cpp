@@ -37,6 +37,7 @@ using engine::PrimitiveMesh;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
+using kit::Empty;
 using kit::Shape;
 using namespace GuessTheNumber;
 
@@ -78,12 +79,6 @@ constexpr Vector3 kReceiveAt{0, 0.15f, 2.3f};
 // The turn's prompt near the bottom edge, and the outcome of a call over it (pixels).
 constexpr Vector2 kPromptAt{0, 120};
 constexpr Vector2 kPromptSize{1040, 200};
-
-GameObject* Empty(const char* name, Transform* parent, Vector3 localPosition = Vector3::zero()) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().set_localPosition(localPosition);
-    return go;
-}
 
 /// The marble: a small glass ball that can be pressed, with a kinematic body the hands move.
 engine::Prefab MarbleTemplate() {

@@ -94,8 +94,7 @@ GhostConrtoller* BuildDoll() {
     // The head rests rolled half a turn, (0, 0, 180); its face is built the other way up so that it
     // looks upright and away from the field. The watch orientation (180, 0, 0) is then the same
     // head turned half a turn about the vertical: upright, facing the runners.
-    GameObject* head = GameObject::Create("Head", t);
-    head->transform().set_localPosition({0, 5.7f, 0});
+    GameObject* head = kit::Empty("Head", t, {0, 5.7f, 0});
     head->transform().set_localEulerAngles({0, 0, 180});
     GameObject* face = GameObject::Create("Face", &head->transform());
     face->transform().set_localEulerAngles({0, 0, 180});
