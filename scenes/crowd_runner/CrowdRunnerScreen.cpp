@@ -20,8 +20,6 @@ using kit::UiLabel;
 using style::kButtonSize;
 using style::kCentre;
 using style::kGo;
-using style::kGrey;
-using style::kPink;
 using style::kWhite;
 
 constexpr Vector2 kBarSize{300, 44};
@@ -51,7 +49,7 @@ engine::Slider* BuildBar(const char* name, Transform* parent, Color fill, const 
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     slider->set_value(1);
-    UiLabel("Caption", &bar->transform(), caption, 30, kWhite, {0.5f, 0.5f}, {0, 0}, kBarSize)->raycastTarget = false;
+    kit::UiCaption("Caption", &bar->transform(), caption, 30, kWhite, {0.5f, 0.5f}, {0, 0}, kBarSize);
     return slider;
 }
 
@@ -70,23 +68,18 @@ LevelTorvikUI* BuildCrowdRunnerScreen() {
     ui->playerHP = BuildBar("PlayerHP", &fight->transform(), {0.25f, 0.55f, 1.0f}, "YOUR GIANT");
     ui->enemyHP = BuildBar("EnemyHP", &fight->transform(), {1.0f, 0.3f, 0.3f}, "ENEMY GIANT");
     GameObject* hint = kit::UiElement("HitTap", &fight->transform(), {0.5f, 0}, {0, 300}, {640, 150});
-    auto* hintBack = hint->AddComponent<engine::Image>();
-    hintBack->color = Color{1, 0.55f, 0.1f, 0.9f};
-    hintBack->raycastTarget = false;
-    UiLabel("Label", &hint->transform(), "TAP FAST!", 80, kWhite, kCentre, {0, 0}, {640, 150})->raycastTarget = false;
+    kit::UiBackdrop(hint, Color{1, 0.55f, 0.1f, 0.9f});
+    kit::UiCaption("Label", &hint->transform(), "TAP FAST!", 80, kWhite, kCentre, {0, 0}, {640, 150});
     ui->hitTap = hint;
     fight->SetActive(false);
     ui->gamingPanel = fight;
 
-    // Next only makes sense after a win, and Skip (a rewarded video) only after a loss.
-    ui->completePanel = kit::UiResultPage("CompletePanel", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!",
-                                          "Your giant stands alone.",
-                                          {"Next", "NEXT LEVEL", kGo, Calls(screen, &LevelTorvikUI::OnNextBtnClick)},
-                                          {"Retry", "PLAY AGAIN", kGrey, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)});
-    ui->failedPanel = kit::UiResultPage("FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "YOU LOST",
-                                        "Pick the bigger gates, and tap faster.",
-                                        {"Retry", "RETRY", kPink, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)},
-                                        {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(screen, &LevelTorvikUI::OnSkipBtnClick)});
+    ui->completePanel = kit::UiWinPage("CompletePanel", t, "Your giant stands alone.",
+                                       Calls(screen, &LevelTorvikUI::OnNextBtnClick),
+                                       Calls(screen, &LevelTorvikUI::OnRetryBtnClick));
+    ui->failedPanel = kit::UiLosePage("FailedPanel", t, "YOU LOST", "Pick the bigger gates, and tap faster.",
+                                      Calls(screen, &LevelTorvikUI::OnRetryBtnClick),
+                                      Calls(screen, &LevelTorvikUI::OnSkipBtnClick));
     return ui;
 }
 

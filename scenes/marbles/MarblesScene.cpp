@@ -37,6 +37,7 @@ using engine::PrimitiveMesh;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
+using kit::Empty;
 using kit::Shape;
 using namespace GuessTheNumber;
 
@@ -78,12 +79,6 @@ constexpr Vector3 kReceiveAt{0, 0.15f, 2.3f};
 // The turn's prompt near the bottom edge, and the outcome of a call over it (pixels).
 constexpr Vector2 kPromptAt{0, 120};
 constexpr Vector2 kPromptSize{1040, 200};
-
-GameObject* Empty(const char* name, Transform* parent, Vector3 localPosition = Vector3::zero()) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().set_localPosition(localPosition);
-    return go;
-}
 
 /// The marble: a small glass ball that can be pressed, with a kinematic body the hands move.
 engine::Prefab MarbleTemplate() {
@@ -198,12 +193,9 @@ void BuildInfo(Transform* referee) {
     };
     for (const auto& prompt : prompts) {
         GameObject* back = kit::UiElement(prompt.name, &root->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
-        auto* shade = back->AddComponent<engine::Image>();
-        shade->color = palette::kPill;
-        shade->raycastTarget = false;
-        kit::UiLabel("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0},
-                     kPromptSize - Vector2{20, 0})
-            ->raycastTarget = false;
+        kit::UiBackdrop(back, palette::kPill);
+        kit::UiCaption("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0},
+                       kPromptSize - Vector2{20, 0});
         back->SetActive(false);
     }
     root->AddComponent<InfoMgr>();
@@ -248,14 +240,11 @@ ScoreBoard* BuildScore(Transform* canvas) {
     } sides[] = {{"you", "YOU", style::kTopLeft, {190, -250}}, {"enemy", "ENEMY", style::kTopRight, {-190, -250}}};
     for (const auto& side : sides) {
         GameObject* pill = kit::UiElement(side.name, &score->transform(), side.anchor, side.at, {300, 120});
-        auto* back = pill->AddComponent<engine::Image>();
-        back->color = palette::kPill;
-        back->raycastTarget = false;
-        kit::UiLabel("title", &pill->transform(), side.title, 38, style::kWhite, style::kCentre, {-70, 0}, {150, 120})
-            ->raycastTarget = false;
-        engine::Text* count = kit::UiLabel("count", &pill->transform(), "10", 80, style::kWhite, style::kCentre, {75, 0},
-                                           {140, 120});
-        count->raycastTarget = false;
+        kit::UiBackdrop(pill, palette::kPill);
+        kit::UiCaption("title", &pill->transform(), side.title, 38, style::kWhite, style::kCentre, {-70, 0},
+                       {150, 120});
+        engine::Text* count = kit::UiCaption("count", &pill->transform(), "10", 80, style::kWhite, style::kCentre,
+                                             {75, 0}, {140, 120});
         (side.name == std::string("you") ? board->playerCount : board->enemyCount) = count;
     }
     return board;
@@ -269,9 +258,8 @@ OutcomeLine* BuildOutcome(Transform* canvas) {
     GameObject* line = kit::UiElement("line", &group->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
     outcome->back = line->AddComponent<engine::Image>();
     outcome->back->raycastTarget = false;
-    outcome->text = kit::UiLabel("text", &line->transform(), "", 50, style::kWhite, style::kCentre, {0, 0},
-                                 kPromptSize - Vector2{20, 0});
-    outcome->text->raycastTarget = false;
+    outcome->text = kit::UiCaption("text", &line->transform(), "", 50, style::kWhite, style::kCentre, {0, 0},
+                                   kPromptSize - Vector2{20, 0});
     outcome->line = line;
     line->SetActive(false);
     return outcome;
@@ -287,9 +275,8 @@ void BuildCaptions(Transform* canvas, Transform* buttons) {
     } labels[] = {{"myself/odd", "ODD"}, {"myself/even", "EVEN"}, {"myself/ok", "OK"},
                   {"enemy/odd", "ODD"},  {"enemy/even", "EVEN"}};
     for (const auto& label : labels) {
-        engine::Text* text = kit::UiLabel(label.path, &captions->transform(), label.text, 44, style::kWhite,
-                                          {0, 0}, {0, 0}, {200, 70});
-        text->raycastTarget = false;
+        engine::Text* text = kit::UiCaption(label.path, &captions->transform(), label.text, 44, style::kWhite,
+                                            {0, 0}, {0, 0}, {200, 70});
         auto* caption = text->gameObject().AddComponent<WorldCaption>();
         caption->target = buttons->Find(label.path);
         caption->offset = {0, 0.06f, 0};
@@ -298,8 +285,7 @@ void BuildCaptions(Transform* canvas, Transform* buttons) {
 
 /// How many marbles the player has hidden so far, over the player's fist while it is shown.
 void BuildHiddenCount(Transform* canvas, Transform* hands, GameMgr* duel) {
-    engine::Text* text = kit::UiLabel("Hidden", canvas, "", 46, style::kWhite, {0, 0}, {0, 0}, {320, 70});
-    text->raycastTarget = false;
+    engine::Text* text = kit::UiCaption("Hidden", canvas, "", 46, style::kWhite, {0, 0}, {0, 0}, {320, 70});
     auto* caption = text->gameObject().AddComponent<WorldCaption>();
     caption->target = hands->Find("myself/myfist");
     caption->offset = {0, 0.32f, 0};
@@ -307,11 +293,7 @@ void BuildHiddenCount(Transform* canvas, Transform* hands, GameMgr* duel) {
 }
 
 void BuildCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position({0, 4.6f, -4.3f});
-    camera->transform().LookAt({0, 0, 0.15f});
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kRoom;
+    kit::MainCamera({0, 4.6f, -4.3f}, {0, 0, 0.15f}, palette::kRoom);
 }
 
 constexpr PlayerPanelTexts kTexts{

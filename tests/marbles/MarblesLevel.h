@@ -18,7 +18,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/PlayerPanelScreen.h"
 #include "scenes/marbles/MarblesScene.h"
-#include "support/HeadlessTest.h"
+#include "support/LevelTest.h"
 
 namespace marbles_test {
 
@@ -33,7 +33,7 @@ using GuessTheNumber::SinglePlay;
 using GuessTheNumber::Turn;
 namespace layout = scenes::marbles;
 
-class MarblesLevel : public testing_support::HeadlessTest {
+class MarblesLevel : public testing_support::LevelTest {
 protected:
     static int BuildIndex() { return scenes::BuildIndexOf(layout::kSceneName); }
 
@@ -42,8 +42,7 @@ protected:
     void Load(std::uint32_t seed = 1, bool startPlay = true) {
         GameEventSystem::Init();
         GameEventSystem::ClearAllEvent();  // as the HUD does before every load
-        engine::Random::InitState(seed);
-        LoadBuildList(scenes::GameBuildList(), BuildIndex());
+        LoadLevel(layout::kSceneName, seed);
         Step();
         if (startPlay) StartPlay();
     }
@@ -82,18 +81,9 @@ protected:
     static bool Shown(const char* path) { return At(path).activeInHierarchy(); }
 
     /// A finger on the screen where `object` shows: down on this frame, up on the next.
-    void Press(GameObject& object) {
-        Vector3 px = engine::Camera::main()->WorldToScreenPoint(object.transform().position());
-        PointerHeld(true, {px.x, px.y});
-        Step();
-        PointerHeld(false, {px.x, px.y});
-        Step();
-    }
+    void Press(GameObject& object) { TapAt(object.transform().position()); }
     /// Only the press, for tests that count frames from it.
-    void PressDown(GameObject& object) {
-        Vector3 px = engine::Camera::main()->WorldToScreenPoint(object.transform().position());
-        PointerHeld(true, {px.x, px.y});
-    }
+    void PressDown(GameObject& object) { PressDownAt(object.transform().position()); }
     void Release() { input->state.pointerHeld = false; }
 
     /// Records every firing of the events that reach the referee or the HUD, in order.
