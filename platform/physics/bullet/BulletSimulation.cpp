@@ -181,6 +181,9 @@ void BulletSimulation::AddCollider(Collider& collider) {
     }
     if (watch.size == 0) ++opaqueShapes_;
     geometry_.push_back(watch);
+    ShapeRecord*& first = shapesOn_[record->transform];
+    record->nextOnTransform = first;
+    first = record.get();
     collider.record_ = record.get();
     collider.simulation_ = this;
     unattached_.push_back(record.get());
@@ -195,6 +198,13 @@ void BulletSimulation::RemoveCollider(Collider& collider) {
     contacts_.Forget(shape);
     collider.record_ = nullptr;
     collider.simulation_ = nullptr;
+    auto on = shapesOn_.find(shape->transform);
+    for (ShapeRecord** link = &on->second; *link; link = &(*link)->nextOnTransform)
+        if (*link == shape) {
+            *link = shape->nextOnTransform;
+            break;
+        }
+    if (!on->second) shapesOn_.erase(on);
     if (geometry_[shape->slot].size == 0) --opaqueShapes_;
     geometry_[shape->slot] = geometry_.back();
     geometry_.pop_back();
@@ -864,7 +874,7 @@ void BulletSimulation::Sync(bool beforeStep) {
     }
     AttachPending();
     FlushGroups();
-    syncedPoseStamp_ = Transform::LatestPoseStamp();
+    ForgetWrites();
     if (!beforeStep) return;
     for (auto& body : bodies_) ApplyPendingMotion(*body);
 }
@@ -878,6 +888,28 @@ void BulletSimulation::Step(float stepSec) {
     contacts_.Dispatch();
 }
 
+void BulletSimulation::ForgetWrites() {
+    syncedPoseStamp_ = Transform::LatestPoseStamp();
+    Transform::ForgetWritten();
+}
+
+bool BulletSimulation::MarkWrittenShapes() {
+    // A lookup costs about as much as ten shapes' walks up their parents.
+    size_t budget = geometry_.size() / 10 + 4;
+    if (Transform::Written().size() > budget) return false;
+    walk_.assign(Transform::Written().begin(), Transform::Written().end());
+    while (!walk_.empty()) {
+        if (budget-- == 0) return false;
+        const Transform* transform = walk_.back();
+        walk_.pop_back();
+        if (auto on = shapesOn_.find(transform); on != shapesOn_.end())
+            for (const ShapeRecord* shape = on->second; shape; shape = shape->nextOnTransform)
+                geometry_[shape->slot].written = true;
+        walk_.insert(walk_.end(), transform->children().begin(), transform->children().end());
+    }
+    return true;
+}
+
 void BulletSimulation::SyncChangedShapes() {
     AttachPending();
     if (opaqueShapes_ > 0) {
@@ -886,14 +918,18 @@ void BulletSimulation::SyncChangedShapes() {
     }
     // Every record matched the transforms at the last sync: only shapes below a transform written
     // since (the shape's chain of parents covers its body's) or with new geometry can be out of date.
+    // The written transforms name them, unless they are so many that walking every shape's parents
+    // is cheaper.
     bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
+    bool walkParents = posesWritten && !MarkWrittenShapes();
     changed_.clear();
     std::uint64_t synced = syncedPoseStamp_;
     for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
-        const ShapeWatch& watch = geometry_[i];
-        bool written = false;
-        if (posesWritten)  // Transform::ChangedSince, spelled out here: this loop is the query's cost
+        ShapeWatch& watch = geometry_[i];
+        bool written = watch.written;
+        if (walkParents)  // Transform::ChangedSince, spelled out here: this loop is the query's cost
             for (const Transform* t = watch.transform; t && !written; t = t->parent()) written = t->poseStamp() > synced;
+        if (written) watch.written = false;
         if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
     }
     for (ShapeRecord* shape : changed_) {
@@ -911,7 +947,7 @@ void BulletSimulation::SyncChangedShapes() {
     if (posesWritten) SyncGroups();  // after the bodies, as in Sync
     AttachPending();
     FlushGroups();
-    syncedPoseStamp_ = Transform::LatestPoseStamp();
+    ForgetWrites();
 }
 
 void BulletSimulation::SyncForQuery() {

@@ -34,6 +34,7 @@ enum ObjectKind : int { kForeignObject = 0, kBodyObject = 1, kShapeObject = 2, k
 struct ShapeRecord {
     Collider* collider = nullptr;
     Transform* transform = nullptr;  // the collider's, cached: it is read in every sync
+    ShapeRecord* nextOnTransform = nullptr;  // another collider on the same object
     std::uint64_t serial = 0;  // registration order; orders contact events
     size_t slot = 0;           // index in BulletSimulation::shapes_
 
@@ -105,6 +106,7 @@ struct ShapeWatch {
     const Transform* transform = nullptr;
     const std::byte* fields = nullptr;
     std::uint32_t size = 0;  // 0: the collider does not offer its fields; compare shape()
+    bool written = false;    // found below a written transform by the query being synced
     std::array<std::byte, kMaxBytes> seen{};
 
     bool Unchanged() const {
