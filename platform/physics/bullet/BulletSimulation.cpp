@@ -874,8 +874,13 @@ void BulletSimulation::Sync(bool beforeStep) {
     }
     AttachPending();
     FlushGroups();
-    ForgetWrites();
-    if (!beforeStep) return;
+    syncedPoseStamp_ = Transform::LatestPoseStamp();
+    // Only queries read the written list, and it may name more than changed since the last sync:
+    // a step leaves it to the next query, so that writes between steps are not listed again.
+    if (!beforeStep) {
+        Transform::ForgetWritten();
+        return;
+    }
     for (auto& body : bodies_) ApplyPendingMotion(*body);
 }
 

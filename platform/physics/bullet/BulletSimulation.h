@@ -106,10 +106,10 @@ private:
     bool GeometryChanged(const ShapeRecord& shape) const;
     /// For a query: syncs only the shapes whose transforms or geometry changed since the last sync.
     void SyncChangedShapes();
-    /// Marks the shapes on and below the transforms written since the last sync (ShapeWatch::written).
+    /// Marks the shapes on and below the transforms written since the last query (ShapeWatch::written).
     /// False when that would visit more transforms than a pass over every shape's parents costs.
     bool MarkWrittenShapes();
-    /// The end of every sync: every record matches the transforms now.
+    /// The end of a query's sync: every record matches the transforms now.
     void ForgetWrites();
 
     void MarkForRebuild(BodyRecord& body);
