@@ -174,12 +174,8 @@ void BulletSimulation::AddCollider(Collider& collider) {
     record->serial = nextSerial_++;
     record->slot = shapes_.size();
     ShapeWatch watch;
-    watch.transform = record->transform;
-    if (std::span<const std::byte> fields = collider.geometryFields(); fields.size() <= ShapeWatch::kMaxBytes) {
-        watch.fields = fields.data();
-        watch.size = static_cast<std::uint32_t>(fields.size());
-    }
-    if (watch.size == 0) ++opaqueShapes_;
+    watch.Watch(collider.geometryFields());
+    if (watch.Opaque()) ++opaqueShapes_;
     geometry_.push_back(watch);
     ShapeRecord*& first = shapesOn_[record->transform];
     record->nextOnTransform = first;
@@ -205,7 +201,7 @@ void BulletSimulation::RemoveCollider(Collider& collider) {
             break;
         }
     if (!on->second) shapesOn_.erase(on);
-    if (geometry_[shape->slot].size == 0) --opaqueShapes_;
+    if (geometry_[shape->slot].Opaque()) --opaqueShapes_;
     geometry_[shape->slot] = geometry_.back();
     geometry_.pop_back();
     RemoveFromDense(shapes_, shape);
@@ -730,7 +726,7 @@ void BulletSimulation::FlushGroups() {
 
 bool BulletSimulation::GeometryChanged(const ShapeRecord& shape) const {
     const ShapeWatch& watch = geometry_[shape.slot];
-    return watch.size == 0 ? !(shape.collider->shape() == shape.geometry) : !watch.Unchanged();
+    return watch.Opaque() ? !(shape.collider->shape() == shape.geometry) : !watch.Unchanged();
 }
 
 bool BulletSimulation::ShapeChanged(const ShapeRecord& shape, Vector3 scale) const {
@@ -742,7 +738,7 @@ bool BulletSimulation::EnsureShape(ShapeRecord& shape, Vector3 scale) {
     if (!ShapeChanged(shape, scale)) return false;
     shape.trigger = shape.collider->isTrigger;
     ShapeWatch& watch = geometry_[shape.slot];
-    std::memcpy(watch.seen.data(), watch.fields, watch.size);
+    if (!watch.Opaque()) watch.See();
     ColliderShape geometry = shape.collider->shape();
     if (!shape.shape || !(geometry == shape.geometry) || !SameBits(scale, shape.scale)) {
         BuiltShape built = BuildShape(geometry, scale);
@@ -929,13 +925,16 @@ void BulletSimulation::SyncChangedShapes() {
     bool walkParents = posesWritten && !MarkWrittenShapes();
     changed_.clear();
     std::uint64_t synced = syncedPoseStamp_;
-    for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
+    for (size_t i = 0, n = geometry_.size(); i < n; ++i) {  // this loop is the query's cost
         ShapeWatch& watch = geometry_[i];
         bool written = watch.written;
-        if (walkParents)  // Transform::ChangedSince, spelled out here: this loop is the query's cost
-            for (const Transform* t = watch.transform; t && !written; t = t->parent()) written = t->poseStamp() > synced;
-        if (written) watch.written = false;
-        if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
+        if (walkParents)  // Transform::ChangedSince, spelled out
+            for (const Transform* t = shapes_[i]->transform; t && !written; t = t->parent())
+                written = t->poseStamp() > synced;
+        if (written | !watch.Unchanged()) {  // no branch on the first
+            watch.written = false;
+            changed_.push_back(shapes_[i].get());
+        }
     }
     for (ShapeRecord* shape : changed_) {
         if (!shape->attached) continue;  // sent back to the unattached by a body synced before it
