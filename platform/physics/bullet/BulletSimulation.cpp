@@ -174,6 +174,7 @@ void BulletSimulation::AddCollider(Collider& collider) {
     record->serial = nextSerial_++;
     record->slot = shapes_.size();
     ShapeWatch watch;
+    watch.transform = record->transform;
     watch.Watch(collider.geometryFields());
     if (watch.Opaque()) ++opaqueShapes_;
     geometry_.push_back(watch);
@@ -897,15 +898,24 @@ void BulletSimulation::ForgetWrites() {
 bool BulletSimulation::MarkWrittenShapes() {
     // A lookup costs about as much as ten shapes' walks up their parents.
     size_t budget = geometry_.size() / 10 + 4;
-    if (Transform::Written().size() > budget) return false;
-    walk_.assign(Transform::Written().begin(), Transform::Written().end());
+    const std::vector<Transform*>& written = Transform::Written();
+    size_t reach = 0;  // the written and their children: a crowd's parent gives up here, before any lookup
+    for (size_t i = 0; i < written.size() && reach <= budget; ++i) reach += 1 + written[i]->children().size();
+    if (reach > budget) return false;
+    walk_.assign(written.begin(), written.end());
+    marked_.clear();
     while (!walk_.empty()) {
-        if (budget-- == 0) return false;
+        if (budget-- == 0) {
+            for (size_t slot : marked_) geometry_[slot].written = false;
+            return false;
+        }
         const Transform* transform = walk_.back();
         walk_.pop_back();
         if (auto on = shapesOn_.find(transform); on != shapesOn_.end())
-            for (const ShapeRecord* shape = on->second; shape; shape = shape->nextOnTransform)
+            for (const ShapeRecord* shape = on->second; shape; shape = shape->nextOnTransform) {
                 geometry_[shape->slot].written = true;
+                marked_.push_back(shape->slot);
+            }
         walk_.insert(walk_.end(), transform->children().begin(), transform->children().end());
     }
     return true;
@@ -924,16 +934,21 @@ void BulletSimulation::SyncChangedShapes() {
     bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
     bool walkParents = posesWritten && !MarkWrittenShapes();
     changed_.clear();
-    std::uint64_t synced = syncedPoseStamp_;
-    for (size_t i = 0, n = geometry_.size(); i < n; ++i) {  // this loop is the query's cost
-        ShapeWatch& watch = geometry_[i];
-        bool written = watch.written;
-        if (walkParents)  // Transform::ChangedSince, spelled out
-            for (const Transform* t = shapes_[i]->transform; t && !written; t = t->parent())
-                written = t->poseStamp() > synced;
-        if (written | !watch.Unchanged()) {  // no branch on the first
-            watch.written = false;
-            changed_.push_back(shapes_[i].get());
+    if (walkParents) {
+        std::uint64_t synced = syncedPoseStamp_;
+        for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
+            const ShapeWatch& watch = geometry_[i];
+            bool written = false;  // Transform::ChangedSince, spelled out
+            for (const Transform* t = watch.transform; t && !written; t = t->parent()) written = t->poseStamp() > synced;
+            if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
+        }
+    } else {
+        for (size_t i = 0, n = geometry_.size(); i < n; ++i) {  // this loop is the query's cost
+            ShapeWatch& watch = geometry_[i];
+            if (watch.written | !watch.Unchanged()) {  // no branch on the first
+                watch.written = false;
+                changed_.push_back(shapes_[i].get());
+            }
         }
     }
     for (ShapeRecord* shape : changed_) {

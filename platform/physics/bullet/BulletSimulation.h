@@ -140,6 +140,7 @@ private:
     std::vector<BodyRecord*> regrouped_;                // scratch: bodies whose carrier was rescaled
     std::vector<ShapeRecord*> changed_;                 // scratch: shapes a query must sync
     std::vector<const Transform*> walk_;                // scratch: transforms below written ones
+    std::vector<size_t> marked_;                        // scratch: slots MarkWrittenShapes marked
     std::unordered_map<const Transform*, ShapeRecord*> shapesOn_;  // each first, then nextOnTransform
     ContactTracker contacts_;
 

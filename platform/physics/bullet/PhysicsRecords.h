@@ -99,15 +99,16 @@ struct BodyRecord {
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 };
 
-/// What a query must look at for one shape: its geometry fields (Collider::geometryFields) with
-/// their bytes when the geometry was last applied. Kept small and dense, in the shapes' order, so
-/// that a query finds the few shapes that changed in one quick pass.
+/// What a query must look at for one shape: its transform, and its geometry fields
+/// (Collider::geometryFields) with their bytes when the geometry was last applied. Kept densely, in
+/// the shapes' order, so that a query finds the few shapes that changed in one quick pass.
 struct ShapeWatch {
     // Fields of 16 to 24 bytes compare as three words without a branch: the first two, and the last
     // eight bytes (overlapping the first two when there are fewer than 24).
     static constexpr size_t kMinBytes = 16;
     static constexpr size_t kMaxBytes = 24;
 
+    const Transform* transform = nullptr;
     const std::byte* fields = nullptr;  // null: the collider does not offer its fields; compare shape()
     std::array<std::uint64_t, 3> seen{};
     std::uint32_t tailOffset = 0;
