@@ -943,9 +943,10 @@ void BulletSimulation::SyncChangedShapes() {
             if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
         }
     } else {
+        ShapeWatch* watches = geometry_.data();  // kept out of memory the pushes might write
         for (size_t i = 0, n = geometry_.size(); i < n; ++i) {  // this loop is the query's cost
-            ShapeWatch& watch = geometry_[i];
-            if (watch.written | !watch.Unchanged()) {  // no branch on the first
+            ShapeWatch& watch = watches[i];
+            if (watch.Changes() != 0) {
                 watch.written = false;
                 changed_.push_back(shapes_[i].get());
             }

@@ -131,6 +131,11 @@ struct ShapeWatch {
         std::array<std::uint64_t, 3> now = Read();
         return ((now[0] ^ seen[0]) | (now[1] ^ seen[1]) | (now[2] ^ seen[2])) == 0;
     }
+    /// Non-zero when the fields changed or the shape was found written: one branch for both.
+    std::uint64_t Changes() const {
+        std::array<std::uint64_t, 3> now = Read();
+        return (now[0] ^ seen[0]) | (now[1] ^ seen[1]) | (now[2] ^ seen[2]) | std::uint64_t{written};
+    }
 };
 
 /// The kinematic bodies of one layer that are children of one object and move only with it: one
