@@ -87,7 +87,8 @@ void GameSession::ApplyScriptAndBot() {
         bot_ = content_.createBot(engine.activeSceneIndex());
         if (!bot_) Warn("level " + std::to_string(engine.activeSceneIndex()) + " has no bot; --autoplay does nothing there");
     }
-    if (bot_) bot_->Frame(*input_);
+    // A player cannot touch the game behind an advertisement: the bot waits it out too.
+    if (bot_ && !engine::Ads::MobileAds::service().showing()) bot_->Frame(*input_);
 }
 
 void GameSession::FixedFrame() {
