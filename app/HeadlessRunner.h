@@ -9,7 +9,7 @@
 namespace app {
 
 /// Runs until the session is finished and returns its summary line. Throws SessionError when the
-/// session cannot start.
+/// session cannot start, OutputError when its trace could not be written.
 std::string RunHeadless(SessionOptions options, GameContent content);
 
 }  // namespace app

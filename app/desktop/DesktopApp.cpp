@@ -121,6 +121,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         frameStart = now;
     }
 
+    session.Finish();
     std::chrono::duration<double, std::milli> wall = Clock::now() - started;
     out << session.SummaryJson(wall.count()) << std::endl;
     return exitCode;

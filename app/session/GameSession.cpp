@@ -56,11 +56,26 @@ GameSession::GameSession(SessionOptions options, GameContent content)
 }
 
 GameSession::~GameSession() {
-    if (trace_) trace_->Flush();
+    try {
+        if (trace_) trace_->Close();
+    } catch (const std::runtime_error&) {
+        // A session that ends without Finish (an exception on its way out) has nobody to tell.
+    }
     engine::ResetProcess();  // the engine's observers point into this session
 }
 
 void GameSession::Frame(double realDtSec) {
+    measuredFramesSec_ += realDtSec;
+    Step(realDtSec);
+}
+
+void GameSession::FixedFrame() {
+    ++fixedFrames_;
+    Step(kFixedFrameSec);
+    engine::Ads::MobileAds::service().WaitForPendingLoads();
+}
+
+void GameSession::Step(double realDtSec) {
     engine::Engine& engine = engine::Engine::Current();
 
     // Scripted input due at this frame's start, then the level's bot.
@@ -77,17 +92,23 @@ void GameSession::Frame(double realDtSec) {
     result_ = content_.result();
 }
 
-void GameSession::FixedFrame() {
-    Frame(kFixedFrameSec);
-    engine::Ads::MobileAds::service().WaitForPendingLoads();
-}
-
 bool GameSession::finished() const {
     if (options_.untilResult && result_ != LevelResult::None) return true;
     return options_.secondsLimit > 0 && runTimeSec() + 1e-9 >= options_.secondsLimit;
 }
 
-double GameSession::runTimeSec() const { return engine::Engine::Current().clock().realtime; }
+void GameSession::Finish() {
+    if (!trace_) return;
+    try {
+        trace_->Close();
+    } catch (const std::runtime_error& error) {
+        throw OutputError(error.what());
+    }
+}
+
+double GameSession::runTimeSec() const {
+    return static_cast<double>(fixedFrames_) / kFixedFramesPerSec + measuredFramesSec_;
+}
 
 std::string GameSession::SummaryJson(double wallMs) const {
     engine::Engine& engine = engine::Engine::Current();

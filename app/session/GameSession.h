@@ -19,7 +19,8 @@
 namespace app {
 
 /// The frame of a run that repeats: headless runs, and the window under --fixed-step.
-inline constexpr double kFixedFrameSec = 1.0 / 60.0;
+inline constexpr int kFixedFramesPerSec = 60;
+inline constexpr double kFixedFrameSec = 1.0 / kFixedFramesPerSec;
 
 struct SessionOptions {
     int level = 0;
@@ -38,6 +39,12 @@ struct SessionOptions {
 /// A session that cannot start as asked (a level not in the build list, a trace that cannot be
 /// written, a setting the game rejects); the message says why.
 class SessionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The run's output could not be written (the trace); the message names the file.
+class OutputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -62,13 +69,19 @@ public:
     /// The run is over: a result page shows under --until-result, or the time bound is reached.
     bool finished() const;
     LevelResult result() const { return result_; }
-    /// Sum of the frame times so far (game time runs slower when the game speed is below 1).
+    /// Sum of the frame times so far (game time runs slower when the game speed is below 1). Fixed
+    /// frames are counted, not summed, so a bound of T seconds is exactly T x 60 of them.
     double runTimeSec() const;
+
+    /// Ends the run's output: closes the trace. Throws OutputError when any of it could not be
+    /// written.
+    void Finish();
 
     /// The line printed on exit: level, result, game time, frames, wall-clock milliseconds, seed.
     std::string SummaryJson(double wallMs) const;
 
 private:
+    void Step(double realDtSec);
     void Warn(const std::string& message);
 
     SessionOptions options_;
@@ -79,6 +92,8 @@ private:
     std::unique_ptr<autoplay::Bot> bot_;
     bool botStale_ = true;  // a scene was loaded: its level's bot takes over
     LevelResult result_ = LevelResult::None;
+    long long fixedFrames_ = 0;
+    double measuredFramesSec_ = 0;  // the frames of Frame(realDtSec)
 };
 
 }  // namespace app

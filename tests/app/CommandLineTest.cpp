@@ -144,6 +144,22 @@ TEST(SixTrialsTest, AHeadlessRunPrintsOneSummaryLine) {
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 1);
 }
 
+TEST(SixTrialsTest, OutputThatCannotBeWrittenFailsTheRunWithTheFilesName) {
+    // A full disk: the trace file opens, but its writes, flush and close fail.
+    Outcome fullDisk = RunProgram({"--headless", "--seconds", "0.5", "--trace", "/dev/full"});
+    EXPECT_EQ(fullDisk.exitCode, 1);
+    EXPECT_EQ(fullDisk.err, "sixtrials: /dev/full: cannot write the trace file: No space left on device\n");
+    EXPECT_EQ(fullDisk.out, "");
+
+    // A standard output that takes nothing.
+    auto argv = Argv({"--headless", "--seconds", "0.1"});
+    std::ostream closedOut(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(app::RunSixTrials(static_cast<int>(argv.size()), argv.data(), closedOut, err), 1);
+    engine::ResetProcess();
+    EXPECT_EQ(err.str(), "sixtrials: cannot write the summary line to the standard output\n");
+}
+
 TEST(SixTrialsTest, HelpListsTheOptions) {
     Outcome outcome = RunProgram({"--help"});
     EXPECT_EQ(outcome.exitCode, 0);
