@@ -8,7 +8,7 @@
 namespace {
 
 using engine::SettingsValue::ParseBool;
-using engine::SettingsValue::ParseSeconds;
+using engine::Ads::ParseSeconds;
 
 /// Ad unit identifiers have the form "ca-app-pub-<digits>/<digits>".
 bool IsAdUnitId(std::string_view text) {

@@ -97,15 +97,6 @@ bool ParseBool(std::string_view text, bool& out) {
     return true;
 }
 
-bool ParseSeconds(std::string_view text, float& out) {
-    float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
-    if (!std::isfinite(value) || value < 0) return false;
-    out = value;
-    return true;
-}
-
 }  // namespace SettingsValue
 
 }  // namespace engine
