@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/core/MessageText.h"
 #include "platform/core/ProcessReset.h"
 
 namespace {
@@ -30,18 +31,18 @@ struct Key {
 
 std::string UnitId(std::string_view value, std::string& out) {
     if (!IsAdUnitId(value))
-        return "expected an ad unit id of the form ca-app-pub-<digits>/<digits>, got '" + std::string(value) + "'";
+        return "expected an ad unit id of the form ca-app-pub-<digits>/<digits>, got '" + engine::ShownInMessage(value) + "'";
     out = value;
     return {};
 }
 
 std::string Bool(std::string_view value, bool& out) {
-    return ParseBool(value, out) ? std::string() : "expected true or false, got '" + std::string(value) + "'";
+    return ParseBool(value, out) ? std::string() : "expected true or false, got '" + engine::ShownInMessage(value) + "'";
 }
 
 std::string Seconds(std::string_view value, float& out) {
     return ParseSeconds(value, out) ? std::string()
-                                    : "expected a number of seconds, 0 or more, got '" + std::string(value) + "'";
+                                    : "expected a number of seconds, 0 or more, got '" + engine::ShownInMessage(value) + "'";
 }
 
 const Key kKeys[] = {
@@ -89,7 +90,7 @@ std::optional<AdSettings> AdSettings::FromFile(const engine::SettingsFile& file,
         for (const Key& k : kKeys)
             if (k.name == entry.key) key = &k;
         if (!key) {
-            error = file.ErrorAt(entry, "unknown key '" + entry.key + "' (known keys: " + KnownKeys() + ")");
+            error = file.ErrorAt(entry, "unknown key '" + engine::ShownInMessage(entry.key) + "' (known keys: " + KnownKeys() + ")");
             return std::nullopt;
         }
         if (std::string problem = key->read(entry.value, settings); !problem.empty()) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/ads/AdPolicy.h"
+#include "platform/core/MessageText.h"
 
 namespace app {
 
@@ -18,7 +19,7 @@ T ParseValue(std::string_view option, std::string_view text, const char* what) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     bool ok = ec == std::errc{} && end == text.data() + text.size();
     if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
-    if (!ok) throw UsageError(std::string(option) + " needs " + what + ", not '" + std::string(text) + "'");
+    if (!ok) throw UsageError(std::string(option) + " needs " + what + ", not '" + engine::ShownInMessage(text) + "'");
     return value;
 }
 
@@ -26,7 +27,7 @@ double ParseSeconds(std::string_view option, std::string_view text, bool allowZe
     double value = ParseValue<double>(option, text, "a number of seconds");
     if (value < 0 || (!allowZero && value == 0))
         throw UsageError(std::string(option) + " needs a " + (allowZero ? "" : "positive ") +
-                         "number of seconds, not '" + std::string(text) + "'");
+                         "number of seconds, not '" + engine::ShownInMessage(text) + "'");
     return value;
 }
 
@@ -92,8 +93,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
         auto setter = withValue.find(name);
         if (setter == withValue.end())
-            throw UsageError(arg.starts_with("-") ? "unknown option " + std::string(name)
-                                                  : "unexpected argument '" + std::string(arg) + "'");
+            throw UsageError(arg.starts_with("-") ? "unknown option " + engine::ShownInMessage(name)
+                                                  : "unexpected argument '" + engine::ShownInMessage(arg) + "'");
         if (!inlineValue) {
             if (i + 1 >= argc) throw UsageError(std::string(name) + " needs a value");
             value = argv[++i];

@@ -1,5 +1,6 @@
 #include "app/session/ScriptPlayer.h"
 
+#include "platform/core/MessageText.h"
 #include "platform/core/Time.h"
 
 namespace app {
@@ -51,7 +52,7 @@ void ScriptPlayer::Apply(const InputEvent& event, double nowSec) {
         case Verb::Click:
             if (!hooks_.clickButton(event.path) && hooks_.warn)
                 hooks_.warn(script_.source + ":" + std::to_string(event.line) + ": no active button at '" +
-                            event.path + "'");
+                            engine::ShownInMessage(event.path) + "'");
             break;
         case Verb::Start: ScheduleStartScript(event, nowSec); break;
     }

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/MessageText.h"
+
 namespace engine::Ads {
 
 namespace {
@@ -80,8 +82,8 @@ std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& bas
             std::string_view value = item.substr(equals + 1);
             float seconds = 0;
             if (!ParseSeconds(value, seconds)) {
-                error = fmt::format("ad policy item '{}': expected a number of seconds, 0 or more, got '{}'", item,
-                                    value);
+                error = fmt::format("ad policy item '{}': expected a number of seconds, 0 or more, got '{}'",
+                                    ShownInMessage(item), ShownInMessage(value));
                 return std::nullopt;
             }
             if (name == "duration") policy.durationSec = seconds;
@@ -94,7 +96,7 @@ std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& bas
         } else if (item == "reward" || item == "noreward") {
             policy.reward = item == "reward";
         } else {
-            error = fmt::format("unknown ad policy item '{}' (expected {})", item, kItems);
+            error = fmt::format("unknown ad policy item '{}' (expected {})", ShownInMessage(item), kItems);
             return std::nullopt;
         }
 
