@@ -50,6 +50,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
              cl.session.secondsLimit = ParseSeconds(o, v, false);
              secondsGiven = true;
          }},
+        {"--monkey",
+         [&](auto o, auto v) { cl.session.monkeySeed = ParseValue<std::uint32_t>(o, v, "a whole number from 0 to 4294967295"); }},
         {"--input", [&](auto, auto v) { cl.inputPath = v; }},
         {"--trace", [&](auto, auto v) { cl.session.tracePath = v; }},
         {"--ads",
@@ -106,6 +108,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (cl.headless && !cl.screenshotPath.empty()) throw UsageError("--screenshot needs the window; drop --headless");
     if (atGiven && cl.screenshotPath.empty()) throw UsageError("--at goes with --screenshot FILE");
     if (cl.headless && !secondsGiven) cl.session.secondsLimit = kDefaultHeadlessSeconds;
+    if (cl.session.monkeySeed && !cl.seedGiven) cl.session.seed = *cl.session.monkeySeed;  // one number replays a soak
     return cl;
 }
 
@@ -119,6 +122,8 @@ Plays Six Trials in a window, or runs it headless with --headless.
   --seconds T        end the run after T seconds of frames (headless default 300)
   --until-result     end the run when the level shows its win or lose page
   --autoplay         let the level's bot play
+  --monkey SEED      play random input from SEED over every level, following the result pages;
+                     a second summary line tells what it did (SEED is the game's seed too)
   --input FILE       play the input script FILE (see the README, "Headless runner")
   --trace FILE       write the run's events to FILE as JSON lines
   --ads POLICY       how the simulated ad network behaves: comma-separated items

@@ -10,7 +10,9 @@ std::string RunHeadless(SessionOptions options, GameContent content) {
     while (!session.finished()) session.FixedFrame();
     session.Finish();
     std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - started;
-    return session.SummaryJson(wall.count());
+    std::string summary = session.SummaryJson(wall.count());
+    if (std::string monkey = session.MonkeySummaryJson(); !monkey.empty()) summary += "\n" + monkey;
+    return summary;
 }
 
 }  // namespace app

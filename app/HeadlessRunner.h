@@ -8,7 +8,7 @@
 
 namespace app {
 
-/// Runs until the session is finished and returns its summary line. Throws SessionError when the
+/// Runs until the session is finished and returns its summary line (and the monkey's, after it). Throws SessionError when the
 /// session cannot start, OutputError when its trace could not be written.
 std::string RunHeadless(SessionOptions options, GameContent content);
 

@@ -1,5 +1,6 @@
 #include "app/session/GameSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -31,7 +32,10 @@ GameSession::GameSession(SessionOptions options, GameContent content)
     engine::ResetProcess();
     engine::Engine& engine = engine::Engine::Current();
     if (trace_) trace_->Attach(engine);
-    engine.observers().sceneLoaded.push_back([this](int) { botStale_ = true; });
+    engine.observers().sceneLoaded.push_back([this](int buildIndex) {
+        botStale_ = true;
+        if (monkey_) monkey_->SceneLoaded(buildIndex);
+    });
     engine.SetInputSource(input_);
     engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight);
     engine::Random::InitState(options_.seed);
@@ -49,6 +53,13 @@ GameSession::GameSession(SessionOptions options, GameContent content)
         hooks.warn = [this](const std::string& message) { Warn(message); };
         script_ = std::make_unique<ScriptPlayer>(std::move(*options_.input), *input_, std::move(hooks));
         options_.input.reset();
+    }
+
+    if (options_.monkeySeed) {
+        // Every level gets its share of a bounded run, and at most two minutes at a time.
+        double visitSec = kMonkeyVisitSec;
+        if (options_.secondsLimit > 0) visitSec = std::min(visitSec, options_.secondsLimit / sceneCount);
+        monkey_ = std::make_unique<Monkey>(*options_.monkeySeed, sceneCount, options_.level, visitSec);
     }
 
     engine.SetBuildList(content_.buildList);
@@ -86,10 +97,12 @@ void GameSession::Step(double realDtSec) {
         if (!bot_) Warn("level " + std::to_string(engine.activeSceneIndex()) + " has no bot; --autoplay does nothing there");
     }
     if (bot_) bot_->Frame(*input_);
+    if (monkey_) monkey_->Frame(*input_);
 
     // The engine's frame, then what the player sees of the outcome.
     engine.Tick(realDtSec);
     result_ = content_.result();
+    if (monkey_) monkey_->AfterFrame(result_);
 }
 
 bool GameSession::finished() const {
@@ -120,6 +133,8 @@ std::string GameSession::SummaryJson(double wallMs) const {
     line += ",\"seed\":" + std::to_string(options_.seed) + "}";
     return line;
 }
+
+std::string GameSession::MonkeySummaryJson() const { return monkey_ ? monkey_->SummaryJson() : std::string(); }
 
 void GameSession::Warn(const std::string& message) { std::fprintf(stderr, "sixtrials: %s\n", message.c_str()); }
 

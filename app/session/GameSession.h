@@ -11,6 +11,7 @@
 
 #include "app/session/GameContent.h"
 #include "app/session/InputScript.h"
+#include "app/session/Monkey.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/session/Trace.h"
 #include "platform/core/Input.h"
@@ -21,6 +22,8 @@ namespace app {
 /// The frame of a run that repeats: headless runs, and the window under --fixed-step.
 inline constexpr int kFixedFramesPerSec = 60;
 inline constexpr double kFixedFrameSec = 1.0 / kFixedFramesPerSec;
+/// The longest a monkey stays on one level before it loads the next in build order.
+inline constexpr double kMonkeyVisitSec = 120;
 
 struct SessionOptions {
     int level = 0;
@@ -30,6 +33,8 @@ struct SessionOptions {
     std::string tracePath;     // empty: no trace
     std::string adsPolicy;                         // --ads: items over the settings' policy; empty: none
     std::optional<engine::SettingsFile> settings;  // --settings; empty: the built-in settings
+    /// --monkey: random input over every level from this seed (Monkey.h); empty: none.
+    std::optional<std::uint32_t> monkeySeed;
     bool untilResult = false;
     double secondsLimit = 0;  // run time (the sum of frame times) after which the run ends; 0: never
     int screenWidth = 1080;   // the game view in pixels (engine::Screen)
@@ -79,6 +84,8 @@ public:
 
     /// The line printed on exit: level, result, game time, frames, wall-clock milliseconds, seed.
     std::string SummaryJson(double wallMs) const;
+    /// What the monkey did (Monkey::SummaryJson); empty without one.
+    std::string MonkeySummaryJson() const;
 
 private:
     void Step(double realDtSec);
@@ -90,6 +97,7 @@ private:
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<autoplay::Bot> bot_;
+    std::unique_ptr<Monkey> monkey_;
     bool botStale_ = true;  // a scene was loaded: its level's bot takes over
     LevelResult result_ = LevelResult::None;
     long long fixedFrames_ = 0;

@@ -81,6 +81,15 @@ TEST(CommandLineTest, HeadlessRunsAreBoundedEvenWithoutSeconds) {
     EXPECT_DOUBLE_EQ(Parse({"--headless", "--until-result"}).session.secondsLimit, app::kDefaultHeadlessSeconds);
 }
 
+TEST(CommandLineTest, TheMonkeysSeedIsTheGamesSeedUnlessOneIsGiven) {
+    CommandLine monkey = Parse({"--headless", "--monkey", "9"});
+    EXPECT_EQ(monkey.session.monkeySeed, 9u);
+    EXPECT_EQ(monkey.session.seed, 9u);
+    EXPECT_EQ(Parse({"--monkey=9", "--seed", "2"}).session.seed, 2u);
+    EXPECT_FALSE(Parse({"--headless"}).session.monkeySeed);
+    EXPECT_EQ(UsageErrorOf({"--monkey", "x"}).rfind("--monkey needs a whole number from 0 to 4294967295, not 'x'", 0), 0u);
+}
+
 TEST(CommandLineTest, AFaultyCommandLineNamesTheOption) {
     struct Case {
         std::initializer_list<const char*> args;
@@ -163,7 +172,7 @@ TEST(SixTrialsTest, OutputThatCannotBeWrittenFailsTheRunWithTheFilesName) {
 TEST(SixTrialsTest, HelpListsTheOptions) {
     Outcome outcome = RunProgram({"--help"});
     EXPECT_EQ(outcome.exitCode, 0);
-    for (const char* option : {"--level", "--seed", "--seconds", "--until-result", "--autoplay", "--input", "--trace",
+    for (const char* option : {"--level", "--seed", "--seconds", "--until-result", "--autoplay", "--monkey", "--input", "--trace",
                                "--ads", "--settings", "--headless", "--screenshot", "--at"})
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
 }
