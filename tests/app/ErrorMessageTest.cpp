@@ -49,7 +49,7 @@ std::string CommandLineError(const std::string& option, const std::string& value
 
 TEST(ErrorMessageTest, EveryParserQuotesABadTokenShortAndPrintable) {
     const std::string huge(10'000'000, '9');
-    const std::string binary("\x7F" "ELF\x02\x01\x01\0\0\0\xFF\xFE", 14);
+    const std::string binary("\x7F" "ELF\x02\x01\x01\0\0\0\xFF\xFE", 12);
     const std::string hugeShown = engine::ShownInMessage(huge), binaryShown = engine::ShownInMessage(binary);
     struct Case {
         std::string message;
