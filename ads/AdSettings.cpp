@@ -11,16 +11,12 @@ namespace {
 using engine::SettingsValue::ParseBool;
 using engine::Ads::ParseSeconds;
 
-/// Ad unit identifiers have the form "ca-app-pub-<digits>/<digits>".
-bool IsAdUnitId(std::string_view text) {
-    constexpr std::string_view kPrefix = "ca-app-pub-";
-    if (!text.starts_with(kPrefix)) return false;
-    text.remove_prefix(kPrefix.size());
-    size_t slash = text.find('/');
-    auto digits = [](std::string_view s) {
-        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return slash != std::string_view::npos && digits(text.substr(0, slash)) && digits(text.substr(slash + 1));
+/// Unit identifiers of the simulated network read "sim-<format>-<number>": "sim-rewarded-1".
+bool IsUnitIdOf(std::string_view format, std::string_view text) {
+    std::string prefix = "sim-" + std::string(format) + "-";
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 /// One key: reads its value into the settings, or returns what is wrong with it.
@@ -29,9 +25,10 @@ struct Key {
     std::function<std::string(std::string_view value, AdSettings& settings)> read;
 };
 
-std::string UnitId(std::string_view value, std::string& out) {
-    if (!IsAdUnitId(value))
-        return "expected an ad unit id of the form ca-app-pub-<digits>/<digits>, got '" + engine::ShownInMessage(value) + "'";
+std::string UnitId(std::string_view format, std::string_view value, std::string& out) {
+    if (!IsUnitIdOf(format, value))
+        return "expected an ad unit id of the form sim-" + std::string(format) + "-<number>, got '" +
+               engine::ShownInMessage(value) + "'";
     out = value;
     return {};
 }
@@ -46,8 +43,8 @@ std::string Seconds(std::string_view value, float& out) {
 }
 
 const Key kKeys[] = {
-    {"ads.interstitial_unit_id", [](auto v, AdSettings& s) { return UnitId(v, s.interstitialUnitId); }},
-    {"ads.rewarded_unit_id", [](auto v, AdSettings& s) { return UnitId(v, s.rewardedUnitId); }},
+    {"ads.interstitial_unit_id", [](auto v, AdSettings& s) { return UnitId("interstitial", v, s.interstitialUnitId); }},
+    {"ads.rewarded_unit_id", [](auto v, AdSettings& s) { return UnitId("rewarded", v, s.rewardedUnitId); }},
     {"ads.fill", [](auto v, AdSettings& s) { return Bool(v, s.policy.fill); }},
     {"ads.fail_to_show", [](auto v, AdSettings& s) { return Bool(v, s.policy.failToShow); }},
     {"ads.reward", [](auto v, AdSettings& s) { return Bool(v, s.policy.reward); }},

@@ -3,10 +3,10 @@
 //
 // The file is a settings file (platform/core/SettingsFile.h: `key = value` lines, whole-line `#`
 // comments). Every key is optional; an unknown key or a bad value is an error naming the file and
-// the line:
+// the line. The game ships its settings in settings/sixtrials.ini (copied beside the binary):
 //
-//   ads.interstitial_unit_id = ca-app-pub-3940256099942544/1033173712
-//   ads.rewarded_unit_id     = ca-app-pub-3940256099942544/5224354917
+//   ads.interstitial_unit_id = sim-interstitial-1   # sim-interstitial-<number>
+//   ads.rewarded_unit_id     = sim-rewarded-1       # sim-rewarded-<number>
 //   ads.fill          = true    # true or false: loads deliver an advertisement
 //   ads.fail_to_show  = false   # showing a loaded advertisement fails
 //   ads.reward        = true    # rewarded advertisements grant their reward
@@ -24,12 +24,12 @@
 #include "platform/core/SettingsFile.h"
 
 struct AdSettings {
-    /// The advertising vendor's public test units.
-    static constexpr const char* kTestInterstitialUnitId = "ca-app-pub-3940256099942544/1033173712";
-    static constexpr const char* kTestRewardedUnitId = "ca-app-pub-3940256099942544/5224354917";
+    /// The units of our simulated ad network that the shipped settings file names too.
+    static constexpr const char* kDefaultInterstitialUnitId = "sim-interstitial-1";
+    static constexpr const char* kDefaultRewardedUnitId = "sim-rewarded-1";
 
-    std::string interstitialUnitId = kTestInterstitialUnitId;
-    std::string rewardedUnitId = kTestRewardedUnitId;
+    std::string interstitialUnitId = kDefaultInterstitialUnitId;
+    std::string rewardedUnitId = kDefaultRewardedUnitId;
     /// What the host hands to engine::Ads::MobileAds::SetPolicy.
     engine::Ads::AdPolicy policy;
 

@@ -129,12 +129,13 @@ Plays Six Trials in a window, or runs it headless with --headless.
   --ads POLICY       how the simulated ad network behaves: comma-separated items
                      fill|nofill, failshow|nofailshow, reward|noreward, duration=SEC,
                      reward_at=SEC, latency=SEC (e.g. "nofill", "reward_at=2,duration=30")
-  --settings FILE    read the game's settings (ad unit ids) from FILE
+  --settings FILE    read the game's settings (ad unit ids) from FILE (default: sixtrials.ini
+                     beside the binary)
   --headless         no window: 1/60 s frames as fast as the machine allows
   --fixed-step       the window steps the game 1/60 s a frame, whatever the clock says, and
                      lets ad loads finish between frames, as headless: a run repeats exactly
   --screenshot FILE  save a PNG of the window to FILE and exit...
-  --at SECONDS       ...after this much game time (default 0: the first frame)
+  --at SECONDS       ...after this much run time (default 0: the first frame)
   --help             this text
 
 On exit one JSON line goes to stdout: level, result, time, frames, wallMs, seed.

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/ShippedSettings.h"
 #include "app/desktop/DesktopApp.h"
 
 namespace app {
@@ -19,6 +20,7 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
             return 0;
         }
         if (!commandLine.inputPath.empty()) commandLine.session.input = LoadInputScript(commandLine.inputPath);
+        if (commandLine.settingsPath.empty()) commandLine.settingsPath = ShippedSettingsPath(argc > 0 ? argv[0] : nullptr);
         if (!commandLine.settingsPath.empty()) {
             std::string error;
             commandLine.session.settings = engine::SettingsFile::Load(commandLine.settingsPath, error);

@@ -8,8 +8,9 @@ namespace autoplay {
 class Bot {
 public:
     virtual ~Bot() = default;
-    /// Called before every frame of its level; what it writes into `input` is what the engine
-    /// samples at the start of that frame. It may also click UI buttons (engine::UI::ClickButton).
+    /// Called once per frame of its level, before the frame's updates (in a game session, when the
+    /// engine samples input, after the frame's Start calls); what it writes into `input` is what
+    /// that frame reads. It may also click UI buttons (engine::UI::ClickButton).
     virtual void Frame(engine::ManualInput& input) = 0;
 };
 

@@ -6,8 +6,6 @@
 
 namespace autoplay {
 
-namespace {
-
 engine::GameObject* FindPath(std::string_view path) {
     size_t slash = path.find('/');
     engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
@@ -20,8 +18,6 @@ engine::GameObject* ParentOf(const engine::Ref<engine::GameObject>& child) {
     engine::Transform* parent = child ? child->transform().parent() : nullptr;
     return parent ? &parent->gameObject() : nullptr;
 }
-
-}  // namespace
 
 bool MainPanelPages::Find() {
     engine::GameObject* panel = engine::GameObject::FindWithTag("Panel");

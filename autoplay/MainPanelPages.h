@@ -2,6 +2,8 @@
 // tips pages with the controls that get play going, and the result pages.
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -18,6 +20,12 @@ struct MainPanelPages {
     /// The control to press now to get play going (start, then the tips' continue), or null.
     engine::GameObject* NextControl() const;
 };
+
+/// The object at a slash-separated path of names from an active root object ("Canvas/Panel/Win"), or null.
+engine::GameObject* FindPath(std::string_view path);
+
+/// The parent object of `child`, or null.
+engine::GameObject* ParentOf(const engine::Ref<engine::GameObject>& child);
 
 /// The centre of a UI element on the screen, in pixels; false when it has no rectangle.
 bool ScreenCentre(const engine::GameObject& element, engine::Vector2& centre);

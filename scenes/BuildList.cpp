@@ -1,8 +1,12 @@
 #include "scenes/BuildList.h"
 
 #include "scenes/LevelScene.h"
+#include "scenes/crowd_runner/CrowdRunnerScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
+#include "scenes/honeycomb/HoneycombScene.h"
+#include "scenes/marbles/MarblesScene.h"
 #include "scenes/red_light/RedLightScene.h"
+#include "scenes/tug_of_war/TugOfWarScene.h"
 
 namespace scenes {
 
@@ -11,6 +15,10 @@ const std::vector<GameLevel>& GameLevels() {
         // Red light = 0, glass bridge = 1, then the others.
         {LevelScene(red_light::kSceneName, red_light::BuildRedLightScene), red_light::kStartScript},
         {LevelScene(glass_bridge::kSceneName, glass_bridge::BuildGlassBridgeScene), glass_bridge::kStartScript},
+        {LevelScene(tug_of_war::kSceneName, tug_of_war::BuildTugOfWarScene), tug_of_war::kStartScript},
+        {LevelScene(marbles::kSceneName, marbles::BuildMarblesScene), marbles::kStartScript},
+        {LevelScene(honeycomb::kSceneName, honeycomb::BuildHoneycombScene), honeycomb::kStartScript},
+        {LevelScene(crowd_runner::kSceneName, crowd_runner::BuildCrowdRunnerScene), crowd_runner::kStartScript},
     };
     return levels;
 }

@@ -57,4 +57,17 @@ engine::Button* UiButton(std::string name, engine::Transform* parent, std::strin
     return button;
 }
 
+GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
+                         const char* subtitle, PageControl first, PageControl second) {
+    constexpr Vector2 kCentre{0.5f, 0.5f}, kButtonSize{620, 150};
+    GameObject* page = UiCover(std::move(name), parent, tint);
+    engine::Transform* t = &page->transform();
+    UiLabel("Title", t, title, 130, engine::Color::white(), kCentre, {0, 380}, {1000, 200});
+    UiLabel("Subtitle", t, subtitle, 52, engine::Color::white(), kCentre, {0, 200}, {960, 160});
+    UiButton(first.name, t, first.caption, first.color, kCentre, {0, -240}, kButtonSize, std::move(first.onClick));
+    UiButton(second.name, t, second.caption, second.color, kCentre, {0, -440}, kButtonSize, std::move(second.onClick));
+    page->SetActive(false);
+    return page;
+}
+
 }  // namespace scenes::kit

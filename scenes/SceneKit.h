@@ -6,6 +6,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,5 +35,27 @@ engine::Text* UiLabel(std::string name, engine::Transform* parent, std::string t
 engine::Button* UiButton(std::string name, engine::Transform* parent, std::string caption, engine::Color color,
                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                          std::function<void()> onClick);
+
+/// A control's action that calls `operation` of `screen` through a weak handle: a press after the
+/// screen is gone does nothing.
+template <typename Screen>
+std::function<void()> Calls(engine::Ref<Screen> screen, void (Screen::*operation)()) {
+    return [screen, operation] {
+        if (screen) (screen.get()->*operation)();
+    };
+}
+
+/// One control of a result page.
+struct PageControl {
+    const char* name;
+    const char* caption;
+    engine::Color color;
+    std::function<void()> onClick;
+};
+
+/// A result page covering its parent, hidden until a level shows it: a tinted cover, a title, a
+/// line under it and two controls, the first above the second.
+engine::GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
+                                 const char* subtitle, PageControl first, PageControl second);
 
 }  // namespace scenes::kit

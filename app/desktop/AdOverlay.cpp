@@ -36,7 +36,9 @@ void AdOverlay::Draw(UiRenderer& ui, int viewWidthPx, int viewHeightPx) const {
     const float u = Unit(viewHeightPx);
     Painter2D& painter = ui.painter();
 
-    painter.Fill({0, 0, w, h}, {0.07f, 0.07f, 0.09f, 0.97f});
+    // The paused game stays in sight, dimmed, behind the advertisement's card.
+    painter.Fill({0, 0, w, h}, {0, 0, 0, 0.6f});
+    painter.Fill({w * 0.06f, h * 0.36f, w * 0.88f, h * 0.32f}, {0.07f, 0.07f, 0.09f, 0.97f});
     bool rewarded = showing_->format == engine::Ads::AdFormat::Rewarded;
     ui.DrawLabel(rewarded ? "Rewarded video" : "Advertisement", Px(100, viewHeightPx), {0, h * 0.55f, w, 200 * u},
                  Color::white(), TextAnchor::MiddleCenter);

@@ -1,5 +1,5 @@
-// AdOverlay: an advertisement on screen, as the desktop shows it — a full-screen page over the
-// paused game with a close control; a rewarded video counts down to its reward.
+// AdOverlay: an advertisement on screen, as the desktop shows it — a card over the dimmed, paused
+// game with a close control; a rewarded video counts down to its reward.
 #pragma once
 
 #include <optional>

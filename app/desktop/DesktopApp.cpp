@@ -101,7 +101,8 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         renderer->EndFrame();
 
         // 5. The screenshot, once its moment of game time has come.
-        if (wantScreenshot && engine::Time::time() + 1e-6 >= commandLine.screenshotAtSec) {
+        // Run time, not game time: it runs on under an advertisement, which can then be pictured.
+        if (wantScreenshot && session.runTimeSec() + 1e-6 >= commandLine.screenshotAtSec) {
             try {
                 SaveScreenshot(commandLine.screenshotPath, drawableWidth, drawableHeight);
             } catch (const std::exception& error) {

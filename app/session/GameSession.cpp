@@ -14,6 +14,19 @@
 
 namespace app {
 
+/// What the engine samples: the session's script and bot, then the input they and the window write.
+class GameSession::HostInput : public engine::InputSource {
+public:
+    explicit HostInput(GameSession& session) : session_(session) {}
+    engine::InputState Sample() override {
+        session_.ApplyScriptAndBot();
+        return session_.input_->Sample();
+    }
+
+private:
+    GameSession& session_;
+};
+
 GameSession::GameSession(SessionOptions options, GameContent content)
     : options_(std::move(options)), content_(std::move(content)), input_(std::make_shared<engine::ManualInput>()) {
     int sceneCount = static_cast<int>(content_.buildList.size());
@@ -36,7 +49,7 @@ GameSession::GameSession(SessionOptions options, GameContent content)
         botStale_ = true;
         if (monkey_) monkey_->SceneLoaded(buildIndex);
     });
-    engine.SetInputSource(input_);
+    engine.SetInputSource(std::make_shared<HostInput>(*this));
     engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight);
     engine::Random::InitState(options_.seed);
     if (content_.configure) {
@@ -87,9 +100,14 @@ void GameSession::FixedFrame() {
 }
 
 void GameSession::Step(double realDtSec) {
-    engine::Engine& engine = engine::Engine::Current();
+    // The engine's frame (it samples HostInput), then what the player sees of the outcome.
+    engine::Engine::Current().Tick(realDtSec);
+    result_ = content_.result();
+    if (monkey_) monkey_->AfterFrame(result_);
+}
 
-    // Scripted input due at this frame's start, then the level's bot.
+void GameSession::ApplyScriptAndBot() {
+    engine::Engine& engine = engine::Engine::Current();
     if (script_) script_->ApplyDue(engine.clock().time);
     if (options_.autoplay && botStale_) {
         botStale_ = false;
@@ -98,11 +116,6 @@ void GameSession::Step(double realDtSec) {
     }
     if (bot_) bot_->Frame(*input_);
     if (monkey_) monkey_->Frame(*input_);
-
-    // The engine's frame, then what the player sees of the outcome.
-    engine.Tick(realDtSec);
-    result_ = content_.result();
-    if (monkey_) monkey_->AfterFrame(result_);
 }
 
 bool GameSession::finished() const {

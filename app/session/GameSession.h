@@ -64,7 +64,8 @@ public:
     /// The input the engine samples; the window writes its devices into it too.
     engine::ManualInput& input() { return *input_; }
 
-    /// One frame of `realDtSec`: scripted input due now, the bot, the engine's frame, the result.
+    /// One frame of `realDtSec`: the engine's frame, in which the scripted input due now and the
+    /// bot are applied once the frame's Start calls have run; then the result.
     void Frame(double realDtSec);
     /// A frame of exactly kFixedFrameSec, after which every advertisement load in flight has
     /// finished: a load of any latency lands before the next frame, so a run of these frames is the
@@ -88,7 +89,12 @@ public:
     std::string MonkeySummaryJson() const;
 
 private:
+    class HostInput;
+
     void Step(double realDtSec);
+    /// Scripted input due at the frame's start, then the level's bot and the monkey: the engine
+    /// samples the session's input after the frame's Start calls, so they meet a scene that has started.
+    void ApplyScriptAndBot();
     void Warn(const std::string& message);
 
     SessionOptions options_;

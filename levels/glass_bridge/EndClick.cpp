@@ -10,7 +10,7 @@ void EndClick::Start() {
 }
 
 void EndClick::OnPointerClick(engine::PointerEventData& /*event*/) {
-    if (!player || !endPos) return;
+    if (!player || !endPos || !player->StandsOnLastRow()) return;
     if (engine::Vector3::Distance(player->transform().position(), endPos->position()) > kReach) return;
     MainPanel* panel = MainPanel::Find();
     if (!panel || ShownSelf(panel->_win)) return;

@@ -1,5 +1,5 @@
-// EndClick: the finishing platform of the glass bridge: tapped while the player's contestant is
-// near its landing spot, the contestant jumps onto it and the level is won.
+// EndClick: the finishing platform of the glass bridge: tapped while the player's contestant stands
+// on a pane of the last row, near the landing spot, the contestant jumps onto it and the level is won.
 //
 // The platform needs a collider for the pointer's ray to find it.
 #pragma once

@@ -36,7 +36,7 @@ void JumpGlassController::Start() {
 }
 
 void JumpGlassController::FixedUpdate() {
-    if (!panel || !panel->startGame) return;
+    if (!panel || !panel->startGame || fallen) return;
     StartToJump();
     JumpLogic();
     if (StateIs("Stand")) canClick = true;
@@ -89,7 +89,7 @@ bool JumpGlassController::InReach(const Glass& glass) const {
 }
 
 void JumpGlassController::SetJump(engine::Transform* target) {
-    if (!isStartJump) return;
+    if (!isStartJump || fallen) return;
     jumpTar = target;
     JumperSteps::Jump(anima.get(), rigi.get());
 }
@@ -104,15 +104,30 @@ void JumpGlassController::JumpLogic() {
 void JumpGlassController::OnCollisionEnter(engine::Collision& collision) {
     Glass* glass = collision.gameObject().GetComponent<Glass>();
     if (glass && glass->_isBreak) {
+        fallen = true;
         canJump = false;
         if (anima) anima->SetTrigger("Die");
         glass->Break();
         Lose();
+    } else if (glass) {
+        standingOn = glass;
     }
-    canClick = true;
+    canClick = !fallen;
 }
 
-void JumpGlassController::OnCollisionExit(engine::Collision& /*collision*/) { canClick = false; }
+void JumpGlassController::OnCollisionExit(engine::Collision& collision) {
+    canClick = false;
+    if (standingOn == collision.gameObject().GetComponent<Glass>()) standingOn = nullptr;
+}
+
+bool JumpGlassController::StandsOnLastRow() const {
+    if (fallen || !standingOn || !StateIs("Stand")) return false;
+    auto* shape = standingOn->GetComponent<engine::Collider>();
+    if (!shape || !shape->enabled()) return false;  // shattered under the contestant
+    engine::Transform* row = standingOn->transform().parent();
+    engine::Transform* bridge = row ? row->parent() : nullptr;
+    return bridge && bridge->GetChild(bridge->childCount() - 1) == row;
+}
 
 void JumpGlassController::CheckDie() {
     if (transform().position().y >= kFallenBelowY) return;

@@ -41,6 +41,10 @@ private:
     engine::Ref<MainPanel> panel;  // the level's result panel, tagged "Panel"
     bool isStartJump = false;      // standing at the start position: jumps are allowed
     bool doMove = true;            // still walking to the start position
+    // A pane broke under the contestant: it falls, and never taps or jumps again. The pane's
+    // collider is gone, so no collision exit comes to take canClick back.
+    bool fallen = false;
+    engine::Ref<Glass> standingOn;  // the whole pane the contestant landed on and still touches
 
 public:
     engine::Ref<engine::Transform> startPos;      // in front of row 0
@@ -50,8 +54,12 @@ public:
 
     bool IsStartJump() const { return isStartJump; }
 
-    /// Starts a jump toward `target` once the contestant is at the start; ignored before.
+    /// Starts a jump toward `target` once the contestant is at the start; ignored before, and
+    /// once it has fallen.
     void SetJump(engine::Transform* target);
+    /// Standing on a pane of the bridge's last row that still holds: the only place the finishing
+    /// jump starts from (not in mid-air toward that row).
+    bool StandsOnLastRow() const;
     /// Hides the clock's frame, the parent of `timer`, when the level is won or lost.
     void HideClockFrame();
     /// Whether a tap may choose `glass`: before the start anything (SetJump ignores it then), after

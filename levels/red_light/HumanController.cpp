@@ -58,11 +58,13 @@ void HumanController::DragMove() {
     bool held = engine::Input::GetMouseButton(0);
     if (held) Move();
     // A release is read against the last step, not the last frame: a frame without a physics
-    // step would otherwise swallow it and leave the runner in its run animation.
-    if (!held && _isRun) {
+    // step would otherwise swallow it and leave the runner in its run animation. It is the
+    // pointer's release, once: the finish zone keeps the runner running without a hold.
+    if (!held && heldLastStep) {
         engine::Debug::LogError("Stop");
         Stop();
     }
+    heldLastStep = held;
     if (RunnerRules::InStateTagged(_anima.get(), "Stop")) ReduceMove();
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     bool _canMove = true;
     engine::Ref<MainPanel> panel;
+    bool heldLastStep = false;  // the player's pointer was held at the last physics step
 
 public:
     engine::Ref<engine::Animator> soldiers1;

@@ -36,7 +36,7 @@ struct AdPolicy {
     /// outcome arrives at the start of the next frame.
     float latencySec = 0;
 
-    /// What rewarded advertisements grant (the vendor's test unit grants 10 coins).
+    /// What rewarded advertisements grant.
     Reward grantedReward{"coins", 10};
     std::string noFillMessage = "No fill.";
     std::string failToShowMessage = "The ad failed to show.";

@@ -43,14 +43,16 @@ void Engine::Shutdown() {
 void Engine::Tick(double realDtSec) {
     ++clock_.frameCount;
 
-    // 1. Work posted from other threads (SDK notifications), then this frame's input.
+    // 1. Work posted from other threads (SDK notifications).
     dispatcher_.Drain();
-    input_.Advance(inputSource_ ? inputSource_->Sample() : InputState{});
 
     // 2. Start of every component that has not started yet.
     RunPendingStarts();
 
-    // 3. Clocks.
+    // 3. This frame's input: what the host feeds (devices, a script, a bot) meets a started scene.
+    input_.Advance(inputSource_ ? inputSource_->Sample() : InputState{});
+
+    // 4. Clocks.
     realDtSec = std::max(realDtSec, 0.0);
     clock_.unscaledDeltaTime = static_cast<float>(realDtSec);
     clock_.realtime += realDtSec;
@@ -58,7 +60,7 @@ void Engine::Tick(double realDtSec) {
                        clock_.timeScale;
     clock_.time += clock_.deltaTime;
 
-    // 4. Fixed steps while the accumulator allows: FixedUpdate, then the services (physics).
+    // 5. Fixed steps while the accumulator allows: FixedUpdate, then the services (physics).
     clock_.fixedAccumulator += clock_.deltaTime;
     constexpr double kStep = Clock::kFixedDeltaTime;
     while (clock_.fixedAccumulator + 1e-7 >= kStep) {
@@ -69,13 +71,13 @@ void Engine::Tick(double realDtSec) {
         clock_.inFixedStep = false;
     }
 
-    // 5. Pointer dispatch, Update, routines whose wait is over, then the services (tweens, animators, audio).
+    // 6. Pointer dispatch, Update, routines whose wait is over, then the services (tweens, animators, audio).
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
     RunFrameHook(updaters_, Component::kUpdateHook, &Component::Update);
     ResumeRoutines();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(clock_.deltaTime);
 
-    // 6. LateUpdate; end of frame: deferred destroys, then a requested scene load.
+    // 7. LateUpdate; end of frame: deferred destroys, then a requested scene load.
     RunFrameHook(lateUpdaters_, Component::kLateUpdateHook, &Component::LateUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
     FlushDestroys();

@@ -33,7 +33,8 @@ struct InputState {
 class InputSource {
 public:
     virtual ~InputSource() = default;
-    /// Called at the start of each frame, before any component runs.
+    /// Called once per frame, after the frame's Start calls and before any other component hook:
+    /// a host may click buttons and read the scene here, and finds every component started.
     virtual InputState Sample() = 0;
 };
 

@@ -47,7 +47,7 @@ constexpr Color kGlassTip{1.00f, 0.86f, 0.25f, 0.85f};
 constexpr Color kShard{0.75f, 0.92f, 1.00f, 0.55f};
 constexpr Color kPlayerSuit{0.15f, 0.45f, 0.75f};
 constexpr Color kMarker{1.00f, 0.85f, 0.10f};
-constexpr Color kClockFrame{0, 0, 0, 0.55f};
+constexpr Color kHint{0.96f, 0.98f, 1.00f};
 }  // namespace palette
 
 constexpr float kStartPosZ = 0.1f;
@@ -198,15 +198,21 @@ void BuildComputerJumpers(const Layers& layers, const std::shared_ptr<engine::An
     group->AddComponent<HumanController2>();
 }
 
-/// A marker over the first row's pane 0, until the player chooses a first jump.
-void BuildTips(Transform* pane, JumpGlassController* player) {
+/// "Tap a pane of the next row": an arrow over each pane of the first row, in a colour of its own
+/// (not the yellow of the safe-path flash and of the player's marker), so that it favours neither
+/// pane. It shows until the player chooses a first jump.
+void BuildTips(Transform* firstRow, JumpGlassController* player) {
     GameObject* hint = GameObject::Create("Tips");
-    hint->transform().set_position(pane->position() + Vector3{0, 1.1f, 0});
-    Shape("Arrow", &hint->transform(), PrimitiveMesh::Box, palette::kMarker, {0, 0, 0}, {0.3f, 0.3f, 0.3f},
-          {45, 0, 45});
-    Shape("Stem", &hint->transform(), PrimitiveMesh::Box, palette::kMarker, {0, 0.4f, 0}, {0.1f, 0.5f, 0.1f});
+    hint->transform().set_position(firstRow->position() + Vector3{0, 1.1f, 0});
+    for (int p = 0; p < 2; ++p) {
+        Vector3 over{firstRow->GetChild(p)->localPosition().x, 0, 0};
+        Shape("Arrow" + std::to_string(p), &hint->transform(), PrimitiveMesh::Box, palette::kHint, over,
+              {0.3f, 0.3f, 0.3f}, {45, 0, 45});
+        Shape("Stem" + std::to_string(p), &hint->transform(), PrimitiveMesh::Box, palette::kHint,
+              over + Vector3{0, 0.4f, 0}, {0.1f, 0.5f, 0.1f});
+    }
     auto* tips = hint->AddComponent<Tips>();
-    tips->target = pane;
+    tips->target = firstRow->GetChild(0);
     tips->player = player;
 }
 
@@ -220,19 +226,6 @@ void BuildCamera(GameObject& player) {
     camera->AddComponent<FllowCamera>()->target = &player;
 }
 
-/// The clock in its frame at the top of the screen.
-Timer* BuildClock(Transform* canvas) {
-    GameObject* frame = kit::UiElement("TimeFrame", canvas, {0.5f, 1}, {0, -110}, {320, 130});
-    frame->AddComponent<engine::Image>()->color = palette::kClockFrame;
-    engine::Text* text = kit::UiLabel("Time", &frame->transform(), Timer::TimeText(kClockSec), 84, Color::white(),
-                                      {0.5f, 0.5f}, {0, 0}, {320, 130});
-    text->raycastTarget = false;
-    auto* clock = text->gameObject().AddComponent<Timer>();
-    clock->cutDownTime = kClockSec;
-    clock->timer = text;
-    return clock;
-}
-
 constexpr MainPanelTexts kTexts{
     "GLASS BRIDGE",
     "Cross the bridge before the time runs out. One pane of each row breaks.",
@@ -241,6 +234,7 @@ constexpr MainPanelTexts kTexts{
     "are gone,\nthe panes they land on hold.",
     "You made it across the bridge.",
     "The glass gave way under you.",
+    "The clock ran out before you crossed.",
 };
 
 }  // namespace
@@ -252,13 +246,13 @@ void BuildGlassBridgeScene() {
     BuildFinish();
 
     GameObject* canvas = BuildCanvas();
-    Timer* clock = BuildClock(&canvas->transform());
-    BuildMainPanel(&canvas->transform(), kTexts);
+    Timer* clock = BuildClock(&canvas->transform(), kClockSec);
+    BuildMainPanel(&canvas->transform(), kTexts, clock);
 
     auto controller = MakeJumperController();
     JumpGlassController* player = BuildPlayer(layers, clock, controller);
     BuildComputerJumpers(layers, controller);
-    BuildTips(bridge->transform().GetChild(0)->GetChild(0), player);
+    BuildTips(bridge->transform().GetChild(0), player);
     BuildCamera(player->gameObject());
 }
 

@@ -34,8 +34,7 @@ inline constexpr float kClockSec = 45;
 using scenes::kStartButtonPath;
 using scenes::kTipsButtonPath;
 inline constexpr const char* kStartScript = kMainPanelStartScript;
-/// The clock's text; its parent "Canvas/TimeFrame" is the frame hidden when the level ends.
-inline constexpr const char* kClockPath = "Canvas/TimeFrame/Time";
+using scenes::kClockPath;
 
 /// The scene's name in the build list.
 inline constexpr const char* kSceneName = "GlassBridge";

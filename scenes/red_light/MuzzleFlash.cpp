@@ -14,12 +14,16 @@ void MuzzleFlash::Start() {
 
 void MuzzleFlash::Fire() {
     hideAtSec = engine::Time::time() + shownSec;
+    hideScreenAtSec = engine::Time::time() + screenShownSec;
     if (flash) flash->set_enabled(true);
+    if (screenFlash) screenFlash->SetActive(true);
     if (shot) shot->Play();
 }
 
 void MuzzleFlash::Update() {
-    if (flash && flash->enabled() && engine::Time::time() >= hideAtSec) flash->set_enabled(false);
+    float now = engine::Time::time();
+    if (flash && flash->enabled() && now >= hideAtSec) flash->set_enabled(false);
+    if (screenFlash && screenFlash->activeSelf() && now >= hideScreenAtSec) screenFlash->SetActive(false);
 }
 
 }  // namespace scenes::red_light

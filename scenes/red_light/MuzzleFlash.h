@@ -1,8 +1,10 @@
-// MuzzleFlash: shows a soldier's muzzle flash and plays the shot each time its animator fires.
+// MuzzleFlash: shows a soldier's muzzle flash and the shot over the whole screen, and plays the
+// shot, each time its animator fires: a player without sound sees every shot.
 #pragma once
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
 
@@ -12,7 +14,9 @@ class MuzzleFlash : public engine::Component {
 public:
     engine::Ref<engine::Renderer> flash;     // hidden between shots
     engine::Ref<engine::AudioSource> shot;   // the gunshot
-    float shownSec = 0.08f;                  // how long the flash stays, seconds
+    engine::Ref<engine::GameObject> screenFlash;  // over the screen, hidden between shots
+    float shownSec = 0.08f;                  // how long the muzzle flash stays, seconds
+    float screenShownSec = 0.25f;            // how long the screen flash stays, seconds
 
     void Start() override;
     void Update() override;
@@ -20,6 +24,7 @@ public:
 private:
     void Fire();
     float hideAtSec = 0;
+    float hideScreenAtSec = 0;
 };
 
 }  // namespace scenes::red_light

@@ -1,10 +1,48 @@
 #include "scenes/red_light/RedLightPanel.h"
 
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/MainPanelScreen.h"
+#include "scenes/SceneKit.h"
+#include "scenes/red_light/LightBanner.h"
+#include "scenes/red_light/RedLightScene.h"
 
 namespace scenes::red_light {
 
-void BuildRedLightPanel() {
+namespace {
+
+/// Under the clock, across the screen: what the doll is doing.
+void BuildLightBanner(engine::Transform* canvas, GhostConrtoller* ghost) {
+    engine::GameObject* banner = engine::GameObject::Create("LightBanner", canvas);
+    banner->AddComponent<engine::RectTransform>()->StretchToParent();
+    engine::GameObject* plate = kit::UiElement("Plate", &banner->transform(), {0.5f, 1}, {0, -270}, {900, 120});
+    auto* background = plate->AddComponent<engine::Image>();
+    background->raycastTarget = false;
+    engine::Text* text = kit::UiLabel("Text", &plate->transform(), LightBanner::kGreen, 64, engine::Color::white(),
+                                      {0.5f, 0.5f}, {0, 0}, {900, 120});
+    text->raycastTarget = false;
+    plate->SetActive(false);
+    auto* lights = banner->AddComponent<LightBanner>();
+    lights->ghost = ghost;
+    lights->plate = plate;
+    lights->background = background;
+    lights->text = text;
+}
+
+/// A red veil with "BANG!" over the whole screen, for the moment of a shot.
+engine::GameObject* BuildShotFlash(engine::Transform* canvas) {
+    engine::GameObject* flash = kit::UiCover("ShotFlash", canvas, {0.9f, 0.05f, 0.05f, 0.35f});
+    flash->GetComponent<engine::Image>()->raycastTarget = false;
+    engine::Text* bang = kit::UiLabel("Bang", &flash->transform(), "BANG!", 180, engine::Color::white(),
+                                      {0.5f, 0.5f}, {0, -640}, {900, 260});
+    bang->raycastTarget = false;
+    flash->SetActive(false);
+    return flash;
+}
+
+}  // namespace
+
+RedLightScreen BuildRedLightPanel(GhostConrtoller* ghost) {
     static constexpr MainPanelTexts kTexts{
         "RED LIGHT\nGREEN LIGHT",
         "Reach the red line before the doll catches you moving.",
@@ -12,8 +50,14 @@ void BuildRedLightPanel() {
         "2 / 2\n\nWhen the song ends, the doll turns around.\nAnyone still moving is eliminated!",
         "You crossed the line in time.",
         "You moved while the doll was watching.",
+        "The clock ran out before you crossed the line.",
     };
-    BuildMainPanel(&BuildCanvas()->transform(), kTexts);
+    engine::Transform* canvas = &BuildCanvas()->transform();
+    Timer* clock = BuildClock(canvas, kClockSec);
+    BuildLightBanner(canvas, ghost);
+    engine::GameObject* shotFlash = BuildShotFlash(canvas);
+    BuildMainPanel(canvas, kTexts, clock);
+    return {shotFlash};
 }
 
 }  // namespace scenes::red_light

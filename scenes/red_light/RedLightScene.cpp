@@ -131,7 +131,7 @@ engine::Animator* BuildSoldier(const char* name, float x, const std::shared_ptr<
     Shape("Symbol", t, PrimitiveMesh::Sphere, palette::kLine, {0, 2.12f, 0.24f}, {0.16f, 0.16f, 0.04f});
     GameObject* rifle = Shape("Rifle", t, PrimitiveMesh::Box, palette::kGun, {0.25f, 1.35f, 0.55f}, {0.1f, 0.14f, 1.0f});
     GameObject* muzzle =
-        Shape("Flash", &rifle->transform(), PrimitiveMesh::Sphere, palette::kFlash, {0, 0, 0.6f}, {2.5f, 2.0f, 0.35f});
+        Shape("Flash", &rifle->transform(), PrimitiveMesh::Sphere, palette::kFlash, {0, 0, 0.9f}, {6, 5, 0.8f});
 
     auto* animator = soldier->AddComponent<engine::Animator>();
     animator->controller = controller;
@@ -242,7 +242,9 @@ void BuildRedLightScene() {
     GameObject* player = BuildPlayer(ghost, soldiers, runnerController);
     BuildComputerRunners(ghost, soldiers, runnerController);
     BuildCamera(player);
-    BuildRedLightPanel();
+    RedLightScreen screen = BuildRedLightPanel(ghost);
+    for (engine::Animator* soldier : {soldiers.left, soldiers.right})
+        soldier->GetComponent<MuzzleFlash>()->screenFlash = screen.shotFlash;
 }
 
 }  // namespace scenes::red_light

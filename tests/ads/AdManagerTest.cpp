@@ -341,8 +341,8 @@ TEST_F(AdManagerTest, ASecondManagerInAReloadedSceneDestroysItselfAndEveryReques
 
 TEST_F(AdManagerTest, TheAdsAreRequestedForTheInstalledUnitIds) {
     AdSettings settings;
-    settings.interstitialUnitId = "ca-app-pub-1111/2222";
-    settings.rewardedUnitId = "ca-app-pub-3333/4444";
+    settings.interstitialUnitId = "sim-interstitial-7";
+    settings.rewardedUnitId = "sim-rewarded-8";
     AdSettings::Install(settings);
     RequestBoth();
     Broadcast(GameEventType::RequestRewardAd);
@@ -350,7 +350,7 @@ TEST_F(AdManagerTest, TheAdsAreRequestedForTheInstalledUnitIds) {
     Step(1, kDt);
     ShowReward(actions);
     ASSERT_TRUE(Ads::MobileAds::service().showing());
-    EXPECT_EQ(Ads::MobileAds::service().showing()->adUnitId, "ca-app-pub-3333/4444");
+    EXPECT_EQ(Ads::MobileAds::service().showing()->adUnitId, "sim-rewarded-8");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
 
     template <typename AdType>
     std::shared_ptr<AdType> LoadedAd() {
-        auto ad = AdType::Create("ca-app-pub-3940256099942544/5224354917");
+        auto ad = AdType::Create("sim-rewarded-1");
         recorder.Watch(*ad);
         ad->LoadAd(Ads::AdRequest{});
         Step();
@@ -66,7 +66,7 @@ protected:
 using Events = std::vector<std::string>;
 
 TEST_F(AdSdkTest, ALoadCompletesAtTheStartOfTheNextFrameNeverInsideLoadAd) {
-    auto ad = Ads::InterstitialAd::Create("ca-app-pub-3940256099942544/1033173712");
+    auto ad = Ads::InterstitialAd::Create("sim-interstitial-1");
     recorder.Watch(*ad);
     ad->LoadAd(Ads::AdRequest{});
     EXPECT_TRUE(recorder.events.empty());
@@ -84,7 +84,7 @@ TEST_F(AdSdkTest, ALoadWithoutFillReportsTheNetworksMessage) {
 }
 
 TEST_F(AdSdkTest, ASecondLoadSupersedesTheFirstWhoseOutcomeIsDiscarded) {
-    auto ad = Ads::RewardedAd::Create("ca-app-pub-3940256099942544/5224354917");
+    auto ad = Ads::RewardedAd::Create("sim-rewarded-1");
     recorder.Watch(*ad);
     ad->LoadAd(Ads::AdRequest{});
     UseAdPolicy("nofill");
@@ -177,12 +177,12 @@ TEST_F(AdSdkTest, ShowFailsWithAMessageWhenNothingCanBeShown) {
         UseAdPolicy(c.policy);
         std::shared_ptr<Ads::InterstitialAd> other;
         if (c.anotherOnScreen) {
-            other = Ads::InterstitialAd::Create("ca-app-pub-3940256099942544/1033173712");
+            other = Ads::InterstitialAd::Create("sim-interstitial-1");
             other->LoadAd(Ads::AdRequest{});
             Step();
             other->Show();
         }
-        auto ad = Ads::InterstitialAd::Create("ca-app-pub-3940256099942544/1033173712");
+        auto ad = Ads::InterstitialAd::Create("sim-interstitial-1");
         recorder.Watch(*ad);
         if (c.load) ad->LoadAd(Ads::AdRequest{});
         Step();
@@ -212,7 +212,7 @@ TEST_F(AdSdkTest, AnAdDroppedWhileOnScreenStaysThereAndStillReportsItsClose) {
 TEST_F(AdSdkTest, AnAdDroppedWithItsLoadOutcomeQueuedIsSafelyForgotten) {
     auto loaded = std::make_shared<int>(0);
     {
-        auto ad = Ads::InterstitialAd::Create("ca-app-pub-3940256099942544/1033173712");
+        auto ad = Ads::InterstitialAd::Create("sim-interstitial-1");
         ad->OnAdLoaded += [loaded](const Ads::Ad&, const Ads::EventArgs&) { ++*loaded; };
         ad->LoadAd(Ads::AdRequest{});  // latency 0: the outcome is already queued for the main thread
     }

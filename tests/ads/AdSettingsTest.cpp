@@ -21,20 +21,30 @@ std::optional<AdSettings> Parse(const std::string& text, std::string& error) {
     return AdSettings::FromFile(*file, error);
 }
 
-TEST(AdSettingsTest, WithoutAFileTheVendorsTestUnitsAndTheDefaultPolicyApply) {
+TEST(AdSettingsTest, WithoutAFileTheSimulatedUnitsAndTheDefaultPolicyApply) {
     engine::ResetProcess();
     const AdSettings& settings = AdSettings::Current();
-    EXPECT_EQ(settings.interstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
-    EXPECT_EQ(settings.rewardedUnitId, "ca-app-pub-3940256099942544/5224354917");
+    EXPECT_EQ(settings.interstitialUnitId, "sim-interstitial-1");
+    EXPECT_EQ(settings.rewardedUnitId, "sim-rewarded-1");
     EXPECT_EQ(Ads::FormatAdPolicy(settings.policy), "fill,nofailshow,reward,duration=5,latency=0");
+}
+
+TEST(AdSettingsTest, TheShippedSettingsFileHoldsTheBuiltInDefaults) {
+    std::string error;
+    auto shipped = AdSettings::Load(SIXTRIALS_SHIPPED_SETTINGS, error);
+    ASSERT_TRUE(shipped) << error;
+    AdSettings defaults;
+    EXPECT_EQ(shipped->interstitialUnitId, defaults.interstitialUnitId);
+    EXPECT_EQ(shipped->rewardedUnitId, defaults.rewardedUnitId);
+    EXPECT_EQ(Ads::FormatAdPolicy(shipped->policy), Ads::FormatAdPolicy(defaults.policy));
 }
 
 TEST(AdSettingsTest, AFileSetsEveryKeyWithCommentsBlankLinesAndSpacesAllowed) {
     const std::string text =
         "\xEF\xBB\xBF# Ads for the store build\r\n"
-        "ads.interstitial_unit_id = ca-app-pub-1234567890123456/1111111111\r\n"
+        "ads.interstitial_unit_id = sim-interstitial-1111111111\r\n"
         "\r\n"
-        "  ads.rewarded_unit_id=ca-app-pub-1234567890123456/2222222222  \n"
+        "  ads.rewarded_unit_id=sim-rewarded-2222222222  \n"
         "\t# the simulated network\n"
         "ads.fill = false\n"
         "ads.fail_to_show = true\n"
@@ -45,8 +55,8 @@ TEST(AdSettingsTest, AFileSetsEveryKeyWithCommentsBlankLinesAndSpacesAllowed) {
     std::string error;
     auto settings = Parse(text, error);
     ASSERT_TRUE(settings) << error;
-    EXPECT_EQ(settings->interstitialUnitId, "ca-app-pub-1234567890123456/1111111111");
-    EXPECT_EQ(settings->rewardedUnitId, "ca-app-pub-1234567890123456/2222222222");
+    EXPECT_EQ(settings->interstitialUnitId, "sim-interstitial-1111111111");
+    EXPECT_EQ(settings->rewardedUnitId, "sim-rewarded-2222222222");
     EXPECT_EQ(Ads::FormatAdPolicy(settings->policy), "nofill,failshow,noreward,reward_at=2.5,duration=30,latency=0.25");
 }
 
@@ -68,11 +78,16 @@ TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
         {"ads.reward_at_sec = inf",
          "settings.ini:1: ads.reward_at_sec: expected a number of seconds, 0 or more, got 'inf'"},
         {"ads.rewarded_unit_id = test",
-         "settings.ini:1: ads.rewarded_unit_id: expected an ad unit id of the form ca-app-pub-<digits>/<digits>, "
-         "got 'test'"},
-        {"ads.interstitial_unit_id = ca-app-pub-3940256099942544/1033173712 # test unit",
-         "settings.ini:1: ads.interstitial_unit_id: expected an ad unit id of the form ca-app-pub-<digits>/<digits>, "
-         "got 'ca-app-pub-3940256099942544/1033173712 # test unit'"},
+         "settings.ini:1: ads.rewarded_unit_id: expected an ad unit id of the form sim-rewarded-<number>, got 'test'"},
+        {"ads.rewarded_unit_id = sim-interstitial-1",
+         "settings.ini:1: ads.rewarded_unit_id: expected an ad unit id of the form sim-rewarded-<number>, "
+         "got 'sim-interstitial-1'"},
+        {"ads.interstitial_unit_id = sim-interstitial-",
+         "settings.ini:1: ads.interstitial_unit_id: expected an ad unit id of the form sim-interstitial-<number>, "
+         "got 'sim-interstitial-'"},
+        {"ads.interstitial_unit_id = sim-interstitial-1 # test unit",
+         "settings.ini:1: ads.interstitial_unit_id: expected an ad unit id of the form sim-interstitial-<number>, "
+         "got 'sim-interstitial-1 # test unit'"},
         {"ads.fill = true\r\nads.filll = true",
          "settings.ini:2: unknown key 'ads.filll' (known keys: ads.interstitial_unit_id, ads.rewarded_unit_id, "
          "ads.fill, ads.fail_to_show, ads.reward, ads.reward_at_sec, ads.duration_sec, ads.latency_sec)"},
@@ -104,11 +119,11 @@ TEST(AdSettingsTest, LoadReadsTheFileAndNamesAnUnreadableOne) {
 
 TEST(AdSettingsTest, InstalledSettingsLastUntilTheProcessIsReset) {
     AdSettings settings;
-    settings.rewardedUnitId = "ca-app-pub-1/2";
+    settings.rewardedUnitId = "sim-rewarded-2";
     AdSettings::Install(settings);
-    EXPECT_EQ(AdSettings::Current().rewardedUnitId, "ca-app-pub-1/2");
+    EXPECT_EQ(AdSettings::Current().rewardedUnitId, "sim-rewarded-2");
     engine::ResetProcess();
-    EXPECT_EQ(AdSettings::Current().rewardedUnitId, AdSettings::kTestRewardedUnitId);
+    EXPECT_EQ(AdSettings::Current().rewardedUnitId, AdSettings::kDefaultRewardedUnitId);
 }
 
 TEST(AdPolicyTest, APolicyStringAppliesItsItemsInOrderOnTopOfTheBase) {

@@ -52,8 +52,8 @@ TEST_F(AdThreadTest, NotificationsFromTheWorkerReachTheirHandlersOnTheMainThread
         // Loads start while earlier ones are still on the worker; some are dropped in flight.
         for (int i = 0; i < 4; ++i) {
             std::shared_ptr<Ads::Ad> ad;
-            if (i % 2) ad = Ads::RewardedAd::Create("ca-app-pub-1/2");
-            else ad = Ads::InterstitialAd::Create("ca-app-pub-1/1");
+            if (i % 2) ad = Ads::RewardedAd::Create("sim-rewarded-2");
+            else ad = Ads::InterstitialAd::Create("sim-interstitial-2");
             ad->OnAdLoaded += check;
             ad->LoadAd(Ads::AdRequest{});
             ads.push_back(ad);
@@ -74,7 +74,7 @@ TEST_F(AdThreadTest, DroppingAnAdCancelsItsLoadSoNothingWaitsForIt) {
     // Up to the longest latency a policy can hold, past what the clock counts.
     for (float latency : {3600.0f, 1e12f, std::numeric_limits<float>::max()}) {
         UseLatency(latency);
-        auto ad = Ads::InterstitialAd::Create("ca-app-pub-3940256099942544/1033173712");
+        auto ad = Ads::InterstitialAd::Create("sim-interstitial-1");
         ad->LoadAd(Ads::AdRequest{});
         ad.reset();
         Ads::MobileAds::service().WaitForPendingLoads();  // would wait for a load left running
@@ -84,7 +84,7 @@ TEST_F(AdThreadTest, DroppingAnAdCancelsItsLoadSoNothingWaitsForIt) {
 TEST_F(AdThreadTest, ResettingTheEngineCancelsWaitingLoadsAndLeavesItsAdsSafeToDrop) {
     UseLatency(3600);
     auto loaded = std::make_shared<std::atomic<int>>(0);
-    auto ad = Ads::RewardedAd::Create("ca-app-pub-3940256099942544/5224354917");
+    auto ad = Ads::RewardedAd::Create("sim-rewarded-1");
     ad->OnAdLoaded += [loaded](const Ads::Ad&, const Ads::EventArgs&) { ++*loaded; };
     ad->LoadAd(Ads::AdRequest{});
     Step(3);
@@ -100,7 +100,7 @@ TEST_F(AdThreadTest, ResettingTheEngineCancelsWaitingLoadsAndLeavesItsAdsSafeToD
 }
 
 TEST_F(AdThreadTest, ResettingTheEngineWithAnAdOnScreenReleasesIt) {
-    auto ad = Ads::InterstitialAd::Create("ca-app-pub-3940256099942544/1033173712");
+    auto ad = Ads::InterstitialAd::Create("sim-interstitial-1");
     ad->LoadAd(Ads::AdRequest{});
     Step();
     ad->Show();

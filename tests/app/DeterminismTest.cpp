@@ -10,11 +10,18 @@
 #include "VirtualDisplay.h"
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
+#include "scenes/BuildList.h"
+#include "scenes/crowd_runner/CrowdRunnerScene.h"
+#include "scenes/honeycomb/HoneycombScene.h"
+#include "scenes/marbles/MarblesScene.h"
+#include "scenes/tug_of_war/TugOfWarScene.h"
 #include "support/SceneStateHash.h"
 
 namespace {
 
-constexpr int kFrames = 25 * 60;  // with seed 1 the bots win red light in about 20 s, the glass bridge in 14 s
+// With seed 1 the bots win red light in about 20 s, the glass bridge in 14 s, the tug of war in 13 s,
+// the marbles duel in 184 s, the honeycomb in 21 s, the crowd runner in 17 s.
+constexpr int kFrames = 190 * 60;
 
 struct PlayedRun {
     std::vector<std::uint64_t> hashes;  // one a frame, after it
@@ -48,7 +55,13 @@ size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
     return static_cast<size_t>(atA - a.hashes.begin()) + 1;
 }
 
-/// Each level with a bot, by build index: 0 red light, 1 glass bridge.
+/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the others by scene name, wherever
+/// the list places them.
+const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::tug_of_war::kSceneName),
+                                               scenes::BuildIndexOf(scenes::marbles::kSceneName),
+                                               scenes::BuildIndexOf(scenes::honeycomb::kSceneName),
+                                               scenes::BuildIndexOf(scenes::crowd_runner::kSceneName));
+
 class DeterminismTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(DeterminismTest, TheLevelPlayedByItsBotRepeatsFrameForFrame) {
@@ -72,7 +85,7 @@ TEST_P(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
     EXPECT_EQ(FirstDifference(headless, phone), 0u) << "the first frame that differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, kLevelsWithBots);
 
 class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<int> {};
 
@@ -98,6 +111,6 @@ TEST_P(DeterminismInAWindowTest, TheLevelPlayedByItsBotInAFixedStepWindowRepeats
     EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest, kLevelsWithBots);
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(TraceTest, EveryKindOfEventIsOneJsonLineWithItsFrameAndGameTime) {
     auto session = StartTraced("0.5 click Canvas/Page/Go\n");  // logs "go A", then hides the page
-    Run(*session, 31);  // the click comes between frames 30 and 31 (which starts at 0.5 s)
+    Run(*session, 31);  // the click comes inside frame 31 (which starts at 0.5 s), when it samples input
     engine::Debug::LogWarning("careful: \"quotes\", \\ and 中文\n");
     engine::Time::set_timeScale(0);
     Run(*session, 1);
@@ -36,8 +36,8 @@ TEST_F(TraceTest, EveryKindOfEventIsOneJsonLineWithItsFrameAndGameTime) {
 
     const std::vector<std::string> expected = {
         R"({"frame":0,"time":0,"type":"scene","buildIndex":0})",
-        R"({"frame":30,"time":0.5,"type":"log","level":"info","text":"go A"})",
-        R"({"frame":30,"time":0.5,"type":"active","path":"Canvas/Page","active":false})",
+        R"({"frame":31,"time":0.5,"type":"log","level":"info","text":"go A"})",
+        R"({"frame":31,"time":0.5,"type":"active","path":"Canvas/Page","active":false})",
         R"({"frame":31,"time":0.516667,"type":"log","level":"warning","text":"careful: \"quotes\", \\ and 中文\n"})",
         R"({"frame":31,"time":0.516667,"type":"timeScale","timeScale":0})",
         R"({"frame":32,"time":0.516667,"type":"timeScale","timeScale":1})",

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/EffectManager.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Main.h"
 #include "framework/Singleton.h"
@@ -160,6 +161,18 @@ TEST_F(SingletonTest, MainIsOneObjectWithEmptyListsThatKeepTheirContentsAcrossLo
     EXPECT_EQ(after.TrueGroups().size(), 1u);
     EXPECT_EQ(after.AliveHuman(), std::vector<std::string>{"456"});
     EXPECT_TRUE(after.IsShowTips());
+}
+
+TEST_F(SingletonTest, TheUnusedEffectManagerIsAComponentSingletonLikeTheOthers) {
+    EXPECT_EQ(EffectManager::Instance(), nullptr);
+    LoadBuildList({{"two managers", [] {
+                        engine::GameObject::Create("Effects 1")->AddComponent<EffectManager>();
+                        engine::GameObject::Create("Effects 2")->AddComponent<EffectManager>();
+                    }}});
+    Step();
+    ASSERT_NE(EffectManager::Instance(), nullptr);
+    EXPECT_EQ(EffectManager::Instance()->gameObject().name, "Effects 1");
+    EXPECT_EQ(CountNamed("Effects"), 1);
 }
 
 TEST_F(SingletonTest, ResettingTheProcessForgetsEverySingleton) {

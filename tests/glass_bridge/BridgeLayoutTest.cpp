@@ -126,6 +126,7 @@ TEST_F(BridgeLayoutTest, TheTimeOutShattersEveryStandingPaneInOneFrameAndThePlay
     ASSERT_TRUE(StepUntil([] { return !Player().enabled(); }, 2));
     EXPECT_LT(PlayerPosition().y, -0.1f);
     EXPECT_TRUE(LosePage().activeSelf());
+    EXPECT_EQ(LoseLine(), "The clock ran out before you crossed.");
     EXPECT_FALSE(ClockFrame().activeSelf());
     EXPECT_EQ(AnimatorOf(PlayerObject()).currentStateTag(), "Die");
 }

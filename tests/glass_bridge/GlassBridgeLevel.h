@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "flow/MainPanel.h"
@@ -20,6 +21,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 #include "support/HeadlessTest.h"
+#include "support/MainPanelView.h"
 
 namespace glass_bridge_test {
 
@@ -89,9 +91,8 @@ protected:
     static GameObject& WinPage() { return *Panel()._win; }
     static GameObject& LosePage() { return *Panel()._lose; }
     /// The clock and its frame, found below the canvas since the frame is hidden when the level ends.
-    static Timer& Clock() {
-        return *GameObject::Find("Canvas")->transform().Find("TimeFrame/Time")->gameObject().GetComponent<Timer>();
-    }
+    static Timer& Clock() { return testing_support::LevelClock(); }
+    static std::string LoseLine() { return testing_support::LoseLine(); }
     static GameObject& ClockFrame() { return Clock().transform().parent()->gameObject(); }
 
     /// Every computer contestant of the group, in child order, shown or hidden.

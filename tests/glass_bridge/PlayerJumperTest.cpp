@@ -1,5 +1,7 @@
 // The player's jumper on the real scene: the walk to the start, the taps that choose a pane, the
 // reach of a jump, breaking panes, the safe-path flash, the hint, and the finishing platform.
+#include <algorithm>
+
 #include "levels/glass_bridge/EndClick.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/PointerEventData.h"
@@ -93,6 +95,28 @@ TEST_F(PlayerJumperTest, LandingOnABreakingPaneShowsTheLosePageAtTheMomentOfCont
     // Then it falls through, and the jumper stops for good.
     ASSERT_TRUE(StepUntil([] { return !Player().enabled(); }, 2));
     EXPECT_EQ(AnimatorOf(PlayerObject()).currentStateTag(), "Die");
+    EXPECT_EQ(LoseLine(), "The glass gave way under you.");
+}
+
+TEST_F(PlayerJumperTest, AContestantFallingThroughABreakingPaneNeverJumpsAgain) {
+    Load();
+    StartAndReachTheStart();
+    int safe = SafePane(0);
+    TapAt(PaneAt(0, 1 - safe));
+    ASSERT_TRUE(StepUntilOneStepAtATime([safe] { return Pane(0, 1 - safe)._broken; }, 2));
+    // The other pane of the row is within reach: taps on it in the frames that follow, and a
+    // click through the pane's own handler, must not lift the falling contestant onto it.
+    float lowest = PlayerPosition().y;
+    for (int i = 0; i < 6; ++i) {
+        TapAt(PaneAt(0, safe));
+        Pane(0, safe).OnClick();
+        EXPECT_LE(PlayerPosition().y, lowest + 0.01f) << "tap " << i;
+        lowest = std::min(lowest, PlayerPosition().y);
+    }
+    EXPECT_FALSE(Player().canClick);
+    ASSERT_TRUE(StepUntil([] { return !Player().enabled(); }, 2));
+    EXPECT_LT(PlayerPosition().y, -0.1f);
+    EXPECT_TRUE(LosePage().activeSelf());
 }
 
 TEST_F(PlayerJumperTest, TheSafePathFlashesRowByRowAndIsRestored) {
@@ -125,6 +149,16 @@ TEST_F(PlayerJumperTest, TheHintShowsUntilTheFirstChoice) {
     Load();
     GameObject* hint = GameObject::Find("Tips");
     ASSERT_NE(hint, nullptr);
+    // It marks both panes of the first row alike ("tap a pane of the next row"), in a colour that
+    // is not the safe-path flash's.
+    std::vector<engine::Renderer*> arrows;
+    for (engine::Transform* part : hint->transform().children())
+        if (part->gameObject().name.rfind("Arrow", 0) == 0) arrows.push_back(part->gameObject().GetComponent<engine::Renderer>());
+    ASSERT_EQ(arrows.size(), 2u);
+    for (int pane = 0; pane < 2; ++pane) {
+        EXPECT_NEAR(arrows[static_cast<size_t>(pane)]->transform().position().x, PaneAt(0, pane).x, 0.01f);
+        EXPECT_NE(arrows[static_cast<size_t>(pane)]->material().color, Player().tipColor.front().color);
+    }
     StartAndReachTheStart();
     EXPECT_TRUE(hint->activeSelf());
     TapAt(PaneAt(0, SafePane(0)));
@@ -158,6 +192,25 @@ TEST_F(PlayerJumperTest, ThePlatformWinsOnlyFromTheLastRowAndOnlyOnce) {
     EXPECT_EQ(winShown, 1);
     EXPECT_LT(Vector3::Distance(PlayerPosition(), EndPos()), 0.3f);
     EXPECT_FALSE(LosePage().activeSelf());
+}
+
+TEST_F(PlayerJumperTest, TheFinishingJumpStartsOnlyStandingOnAPaneOfTheLastRow) {
+    Load();
+    StartAndReachTheStart();
+    for (int row = 0; row < layout::kRows - 1; ++row) JumpTo(row, SafePane(row));
+    ASSERT_TRUE(ReadyToChoose());
+    const int last = layout::kRows - 1;
+    TapAt(PaneAt(last, SafePane(last)));
+    // In the air toward the last row, already within reach of the landing spot: the platform
+    // does not take the tap.
+    ASSERT_TRUE(StepUntil([this] { return !Standing() && Vector3::Distance(PlayerPosition(), EndPos()) < 2.9f; }, 2));
+    TapAt(EndPos() + Vector3{0, 0, 0.8f});
+    EXPECT_FALSE(WinPage().activeSelf());
+    ASSERT_TRUE(StepUntil([] { return ReadyToChoose(); }, 3));
+    ASSERT_FALSE(WinPage().activeSelf()) << "no finishing jump was kept from the air";
+    EXPECT_TRUE(Player().StandsOnLastRow());
+    TapAt(EndPos() + Vector3{0, 0, 0.8f});
+    EXPECT_TRUE(WinPage().activeSelf());
 }
 
 TEST_F(PlayerJumperTest, ComputerContestantsWalkThroughThePlayerWithoutMovingIt) {

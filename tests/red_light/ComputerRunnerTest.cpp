@@ -144,6 +144,24 @@ TEST_F(PlayerDrivenHumanTest, AReleaseInAFrameWithoutAPhysicsStepStillStopsTheRu
     }
 }
 
+TEST_F(PlayerDrivenHumanTest, ThroughTheFinishZoneItLogsStopOncePerReleaseNotOnEveryStep) {
+    Load();
+    HumanController& human = DriveThePlayerWithHumanController();
+    StartPlay();
+    PlayerObject().transform().set_position({0, 0, scenes::red_light::kFinishStartZ - 0.5f});
+    PointerHeld(true);
+    ASSERT_TRUE(StepUntil([&human] { return human.IsWin(); }, 2));
+    PointerHeld(false);
+    Simulate(0.5);  // the zone runs it on, step after step
+    EXPECT_TRUE(human.IsRun());
+    EXPECT_EQ(CountLog("Stop"), 1);
+    PointerHeld(true);
+    Step(3);
+    PointerHeld(false);
+    Simulate(0.5);
+    EXPECT_EQ(CountLog("Stop"), 2);
+}
+
 TEST_F(PlayerDrivenHumanTest, OnceDeadItWritesBothDiagnosticLinesOnEveryStep) {
     Load();
     HumanController& human = DriveThePlayerWithHumanController();

@@ -27,6 +27,7 @@ TEST_F(PlayerRunnerTest, HoldingThroughTheFirstWatchLosesOnceAndBothSoldiersFire
     ASSERT_TRUE(StepUntil([] { return Doll().IsWatch(); }, 10));
     Step();
     EXPECT_TRUE(LosePage().activeSelf());
+    EXPECT_EQ(LoseLine(), "You moved while the doll was watching.");
     EXPECT_FALSE(WinPage().activeSelf());
     EXPECT_TRUE(AnimatorOf(PlayerObject()).GetBool("isDead"));
     EXPECT_EQ(AnimatorOf(PlayerObject()).currentStateTag(), "Dead");
@@ -39,12 +40,17 @@ TEST_F(PlayerRunnerTest, HoldingThroughTheFirstWatchLosesOnceAndBothSoldiersFire
     EXPECT_EQ(shots[1], shots[2]);
 }
 
-TEST_F(PlayerRunnerTest, NeverTouchingTheScreenNeverLoses) {
+TEST_F(PlayerRunnerTest, NeverTouchingTheScreenIsNeverShotButLosesWhenTheClockRunsOut) {
     Load();
     StartPlay();
     float z = PlayerZ();
-    Simulate(90);
+    Simulate(scenes::red_light::kClockSec - 1);
     EXPECT_EQ(TimesShown(LosePage()), 0);
+    EXPECT_EQ(Clock().timer->text, "00:01");
+    Simulate(1.5);
+    EXPECT_EQ(TimesShown(LosePage()), 1);
+    EXPECT_EQ(LoseLine(), "The clock ran out before you crossed the line.");
+    EXPECT_FALSE(Clock().transform().parent()->gameObject().activeSelf()) << "the clock's frame is hidden";
     EXPECT_FALSE(AnimatorOf(PlayerObject()).GetBool("isDead"));
     EXPECT_FLOAT_EQ(PlayerZ(), z);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "flow/MainPanel.h"
@@ -17,6 +18,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/red_light/RedLightScene.h"
 #include "support/HeadlessTest.h"
+#include "support/MainPanelView.h"
 
 namespace red_light_test {
 
@@ -89,6 +91,8 @@ protected:
     static GameObject& WinPage() { return *Panel()._win; }
     static GameObject& LosePage() { return *Panel()._lose; }
     static engine::Animator& Soldier(int i) { return AnimatorOf(Named(i == 1 ? "Soldier1" : "Soldier2")); }
+    static Timer& Clock() { return testing_support::LevelClock(); }
+    static std::string LoseLine() { return testing_support::LoseLine(); }
 
     /// Every computer contestant, in scene order.
     static std::vector<HumanController*> Computers() {

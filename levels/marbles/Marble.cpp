@@ -1,0 +1,54 @@
+#include "levels/marbles/Marble.h"
+
+#include "framework/GameEventSystem.h"
+#include "levels/marbles/Approach.h"
+#include "platform/core/GameObject.h"
+
+namespace GuessTheNumber {
+
+void Marble::Start() { mRigid = GetComponent<engine::Rigidbody>(); }
+
+void Marble::OnPointerDown(engine::PointerEventData& /*event*/) {
+    if (mIsChoosed || mOnItsWay) return;
+    mIsChoosed = true;
+    StartCoroutine(ToTheFist());
+    GameEventSystem::SendEvent(GameEvent::PlayerPick);
+    GameEventSystem::SendEvent(GameEvent::PlayerHasPick);
+}
+
+void Marble::SetNextGoal(engine::Transform* end, bool backToBag) {
+    if (end) StartCoroutine(GoNextGoal(end, backToBag));
+}
+
+void Marble::BecomHeavy() {
+    if (!mRigid) return;
+    mRigid->useGravity = true;
+    mRigid->isKinematic = false;
+}
+
+engine::Routine Marble::ToTheFist() {
+    if (!mFistGoal) co_return;
+    transform().SetParent(mFistGoal.get(), true);
+    while (mFistGoal && Approach(transform(), mFistGoal->position(), kFlightFraction, kArrivedWithinSqr))
+        co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    gameObject().SetActive(false);  // a hidden child of the fist holder until the hands open it
+}
+
+engine::Routine Marble::GoNextGoal(engine::Ref<engine::Transform> end, bool backToBag) {
+    mOnItsWay = true;
+    while (end && Approach(transform(), end->position(), kFlightFraction, kArrivedWithinSqr))
+        co_await engine::NextFrame();
+    if (!end) co_return;
+    if (backToBag) {
+        transform().set_position(end->position());
+        transform().SetParent(end.get(), true);
+        mOnItsWay = false;
+        co_return;
+    }
+    co_await engine::WaitForSeconds(kVanishAfterSec);
+    gameObject().SetActive(false);
+    engine::Destroy(&gameObject());
+}
+
+}  // namespace GuessTheNumber

@@ -1,0 +1,50 @@
+// Marble: one marble of the duel: pressed in the player's pile it flies into the player's fist; the
+// hands later send it on to its next goal, back into the pile or off to the enemy.
+//
+// A marble on its way to a goal ignores presses, whatever mIsChoosed says: the pile is unfrozen
+// when an enemy's turn begins, and a marble already paid to the enemy could otherwise be hidden
+// again by the player who no longer owns it.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace GuessTheNumber {
+
+class Marble : public engine::Component {
+public:
+    static constexpr float kFlightFraction = 0.1f;  // of the remaining distance, per frame
+    static constexpr float kArrivedWithinSqr = 0.04f;
+    static constexpr float kVanishAfterSec = 0.5f;  // at the enemy's receiving point
+
+    /// Where the marble flies when picked; everything that creates a marble sets it.
+    engine::Ref<engine::Transform> mFistGoal;
+
+private:
+    bool mIsChoosed = true;  // the marble ignores presses; its creator clears it to make it pickable
+    engine::Ref<engine::Rigidbody> mRigid;
+    bool mOnItsWay = false;  // flying to the goal of SetNextGoal
+
+public:
+    void Start() override;
+    /// Pressing the marble picks it, unless it is frozen or on its way somewhere.
+    void OnPointerDown(engine::PointerEventData& event) override;
+
+    void SetFistGoal(engine::Transform* goal) { mFistGoal = goal; }
+    void Active() { mIsChoosed = false; }
+    void Freez() { mIsChoosed = true; }
+    bool IsChoosed() const { return mIsChoosed; }
+    /// Flies to `end`; settles there (`backToBag`) or vanishes 0.5 s after arriving.
+    void SetNextGoal(engine::Transform* end, bool backToBag);
+    /// Gravity on, kinematic off; the duel never calls it.
+    void BecomHeavy();
+
+private:
+    engine::Routine ToTheFist();
+    engine::Routine GoNextGoal(engine::Ref<engine::Transform> end, bool backToBag);
+};
+
+}  // namespace GuessTheNumber

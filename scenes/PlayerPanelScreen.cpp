@@ -1,0 +1,152 @@
+#include "scenes/PlayerPanelScreen.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace style;
+
+/// The first control of the start page and the result pages' first control sit here, above the
+/// bottom edge, where a thumb reaches.
+constexpr Vector2 kBottomButtonAt{0, 330};
+
+namespace palette {
+constexpr Color kGold{0.85f, 0.62f, 0.12f};
+constexpr Color kPill{0, 0, 0, 0.55f};
+constexpr Color kCoin{1.00f, 0.80f, 0.20f};
+constexpr Color kCoinMark{0.45f, 0.30f, 0.02f};
+constexpr Color kStartShade{0, 0, 0, 0.45f};
+constexpr Color kWinBanner{0.04f, 0.30f, 0.18f, 0.85f};
+constexpr Color kFailBanner{0.35f, 0.02f, 0.06f, 0.85f};
+}  // namespace palette
+
+/// A control whose handler the panel adds when it is created.
+const auto kNoAction = [] {};
+
+/// A filled rectangle that only decorates: presses go through it.
+GameObject* Backdrop(GameObject* element, Color color) {
+    auto* image = element->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return element;
+}
+
+/// A label that only decorates: presses go through it.
+engine::Text* Caption(const char* name, Transform* parent, const char* text, int fontSize, Vector2 position,
+                      Vector2 size) {
+    engine::Text* label = kit::UiLabel(name, parent, text, fontSize, kWhite, kCentre, position, size);
+    label->raycastTarget = false;
+    return label;
+}
+
+/// A group of elements covering its parent, without a graphic of its own.
+Transform* Group(const char* name, Transform* parent) {
+    GameObject* group = GameObject::Create(name, parent);
+    group->AddComponent<engine::RectTransform>()->StretchToParent();
+    return &group->transform();
+}
+
+struct StartPage {
+    GameObject* guide;
+    GameObject* startButton;
+};
+
+/// The start page: the level's name over the scene; the guide and the start control come with the
+/// guide button.
+StartPage BuildStartPanel(Transform* parent, const PlayerPanelTexts& texts) {
+    GameObject* page = Backdrop(GameObject::Create("startPanel", parent), palette::kStartShade);
+    page->AddComponent<engine::RectTransform>()->StretchToParent();
+    Transform* t = &page->transform();
+    Caption("Title", t, texts.title, 120, {0, 520}, {1000, 240});
+    Caption("Subtitle", t, texts.subtitle, 46, {0, 300}, {960, 160});
+    engine::Text* guide = Caption("Guide", t, texts.guide, 50, {0, -20}, {980, 460});
+    engine::Button* start = kit::UiButton("startBtn", t, "START", kGo, kCentre, {0, -380}, kButtonSize, kNoAction);
+    guide->gameObject().SetActive(false);
+    start->gameObject().SetActive(false);
+    return {&guide->gameObject(), &start->gameObject()};
+}
+
+/// A dark rounded-looking pill at the top of the screen holding one label.
+GameObject* Pill(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    return Backdrop(kit::UiElement(name, parent, anchor, position, size), palette::kPill);
+}
+
+/// A banner under the top edge: a big title and a line under it. Hidden until the level ends.
+void BuildBanner(const char* name, Transform* top, Color tint, const char* title, const char* subtitle) {
+    GameObject* banner = Backdrop(kit::UiElement(name, top, kTopCentre, {0, -520}, {1000, 420}), tint);
+    Transform* t = &banner->transform();
+    Caption("Title", t, title, 130, {0, 60}, {960, 200});
+    Caption("Subtitle", t, subtitle, 48, {0, -110}, {940, 140});
+    banner->SetActive(false);
+}
+
+void BuildTop(Transform* root, const PlayerPanelTexts& texts) {
+    Transform* top = Group("top", root);
+
+    GameObject* levelTitle = Pill("levelTitle", top, kTopCentre, {0, -110}, {420, 120});
+    Caption("levelValue", &levelTitle->transform(), "LEVEL", 66, {0, 0}, {420, 120});
+    levelTitle->SetActive(false);
+
+    GameObject* coin = Pill("coin", top, kTopRight, {-150, -110}, {240, 100});
+    GameObject* icon = Backdrop(kit::UiElement("icon", &coin->transform(), kCentre, {-70, 0}, {64, 64}), palette::kCoin);
+    kit::UiLabel("mark", &icon->transform(), "C", 44, palette::kCoinMark, kCentre, {0, 0}, {64, 64})->raycastTarget = false;
+    Caption("cointext", &coin->transform(), "0", 56, {40, 0}, {140, 100});
+
+    GameObject* fps = Pill("fps", top, kTopLeft, {130, -110}, {200, 80});
+    Caption("value", &fps->transform(), "60 FPS", 40, {0, 0}, {200, 80});
+    fps->SetActive(false);
+
+    BuildBanner("winHeadTitle", top, palette::kWinBanner, "YOU WIN!", texts.winSubtitle);
+    BuildBanner("failHeadTile", top, palette::kFailBanner, "ELIMINATED", texts.failSubtitle);
+}
+
+/// The bottom controls; the panel adds its own handlers to them when it is created.
+void BuildBottom(Transform* root, const StartPage& start) {
+    Transform* bottom = Group("bottom", root);
+
+    kit::UiButton("guideBtn", bottom, "PLAY", kGo, kBottomCentre, kBottomButtonAt, kButtonSize,
+             [guide = engine::Ref<GameObject>(start.guide), button = engine::Ref<GameObject>(start.startButton)] {
+                 if (guide) guide->SetActive(true);
+                 if (button) button->SetActive(true);
+             });
+
+    GameObject* win = kit::UiElement("winConfirmBtn", bottom, kBottomCentre, kBottomButtonAt, kButtonSize);
+    kit::UiButton("next", &win->transform(), "NEXT LEVEL", kGo, kCentre, {0, 0}, kButtonSize, kNoAction);
+    win->SetActive(false);
+
+    // Try again where the other pages have their first control; the rewarded video above it.
+    GameObject* fail = kit::UiElement("failConfirmBtn", bottom, kBottomCentre, kBottomButtonAt + Vector2{0, 100},
+                                 {kButtonSize.x, 350});
+    Transform* f = &fail->transform();
+    kit::UiButton("tryAgain", f, "TRY AGAIN", kPink, kCentre, {0, -100}, kButtonSize, kNoAction);
+    kit::UiButton("watchVideoRevive", f, "REVIVE (WATCH AD)", palette::kGold, kCentre, {0, 100}, kButtonSize, kNoAction);
+    fail->SetActive(false);
+}
+
+}  // namespace
+
+PlayerPanel* BuildPlayerPanel(Transform* canvas, const PlayerPanelTexts& texts) {
+    GameObject* root = GameObject::Create("PlayerPanel", canvas);
+    root->AddComponent<engine::RectTransform>()->StretchToParent();
+    Transform* t = &root->transform();
+    // The start page first, so that the top and bottom controls are drawn over it.
+    const StartPage start = BuildStartPanel(t, texts);
+    BuildTop(t, texts);
+    BuildBottom(t, start);
+
+    auto* panel = root->AddComponent<PlayerPanel>();
+    start.startButton->GetComponent<engine::Button>()->onClick.AddListener(
+        kit::Calls(engine::Ref<PlayerPanel>(panel), &PlayerPanel::UIGameStart));
+    return panel;
+}
+
+}  // namespace scenes

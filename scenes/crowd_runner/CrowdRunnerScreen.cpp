@@ -1,0 +1,91 @@
+#include "scenes/crowd_runner/CrowdRunnerScreen.h"
+
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "scenes/MainPanelScreen.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
+
+namespace scenes::crowd_runner {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector2;
+using kit::Calls;
+using kit::UiLabel;
+using style::kButtonSize;
+using style::kCentre;
+using style::kGo;
+using style::kGrey;
+using style::kPink;
+using style::kWhite;
+
+constexpr Vector2 kBarSize{300, 36};
+
+GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
+    GameObject* page = kit::UiCover("BeginPanel", canvas, {0, 0, 0, 0.40f});
+    Transform* t = &page->transform();
+    UiLabel("Title", t, "CROWD RUNNER", 100, kWhite, kCentre, {0, 500}, {1040, 200});
+    UiLabel("Tips", t,
+            "Drag left and right to steer your crowd\nthrough the gate that makes it bigger.\n\n"
+            "A squad trades its runners one for one:\nmeet it with more than its number.\n\n"
+            "At the end, tap fast: every tap\nspeeds up your giant's blows.",
+            46, kWhite, kCentre, {0, 80}, {1040, 520});
+    kit::UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -420}, kButtonSize, Calls(screen, &LevelTorvikUI::GameStart));
+    return page;
+}
+
+/// A bar anchored at the canvas's lower-left corner, so that its position is in canvas units.
+engine::Slider* BuildBar(const char* name, Transform* parent, Color fill) {
+    GameObject* bar = kit::UiElement(name, parent, {0, 0}, {0, 0}, kBarSize);
+    bar->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
+    GameObject* filled = GameObject::Create("Fill", &bar->transform());
+    auto* fillRect = filled->AddComponent<engine::RectTransform>();
+    fillRect->StretchToParent();
+    filled->AddComponent<engine::Image>()->color = fill;
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->fillRect = fillRect;
+    slider->set_value(1);
+    return slider;
+}
+
+}  // namespace
+
+LevelTorvikUI* BuildCrowdRunnerScreen() {
+    GameObject* canvas = BuildCanvas();
+    auto* ui = canvas->AddComponent<LevelTorvikUI>();
+    Ref<LevelTorvikUI> screen = ui;
+    Transform* t = &canvas->transform();
+
+    ui->beginPanel = BuildBeginPage(t, screen);
+
+    GameObject* fight = GameObject::Create("GamingPanel", t);
+    fight->AddComponent<engine::RectTransform>()->StretchToParent();
+    ui->playerHP = BuildBar("PlayerHP", &fight->transform(), {0.25f, 0.55f, 1.0f});
+    ui->enemyHP = BuildBar("EnemyHP", &fight->transform(), {1.0f, 0.3f, 0.3f});
+    GameObject* hint = kit::UiElement("HitTap", &fight->transform(), {0.5f, 0}, {0, 300}, {640, 150});
+    auto* hintBack = hint->AddComponent<engine::Image>();
+    hintBack->color = Color{1, 0.55f, 0.1f, 0.9f};
+    hintBack->raycastTarget = false;
+    UiLabel("Label", &hint->transform(), "TAP FAST!", 80, kWhite, kCentre, {0, 0}, {640, 150})->raycastTarget = false;
+    ui->hitTap = hint;
+    fight->SetActive(false);
+    ui->gamingPanel = fight;
+
+    // Next only makes sense after a win, and Skip (a rewarded video) only after a loss.
+    ui->completePanel = kit::UiResultPage("CompletePanel", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!",
+                                          "Your giant stands alone.",
+                                          {"Next", "NEXT LEVEL", kGo, Calls(screen, &LevelTorvikUI::OnNextBtnClick)},
+                                          {"Retry", "PLAY AGAIN", kGrey, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)});
+    ui->failedPanel = kit::UiResultPage("FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "YOU LOST",
+                                        "Pick the bigger gates, and tap faster.",
+                                        {"Retry", "RETRY", kPink, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)},
+                                        {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(screen, &LevelTorvikUI::OnSkipBtnClick)});
+    return ui;
+}
+
+}  // namespace scenes::crowd_runner

@@ -1,0 +1,37 @@
+#include "scenes/crowd_runner/WorldLabel.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+
+namespace scenes::crowd_runner {
+
+namespace {
+
+constexpr float kFullSizeDepth = 12;               // world units from the camera where a label shows at its size
+constexpr float kMinScale = 0.35f, kMaxScale = 1.2f;  // far labels shrink, near ones grow only a little
+
+}  // namespace
+
+void WorldLabel::Start() {
+    rect_ = GetComponent<engine::RectTransform>();
+    text_ = GetComponent<engine::Text>();
+    canvas_ = rect_ ? rect_->canvas() : nullptr;
+    camera_ = engine::Camera::main();
+}
+
+void WorldLabel::LateUpdate() {
+    engine::Transform* over = transform().parent();  // the canvas's object, placed in the scene
+    if (!camera_ || !canvas_ || !over || !rect_ || !text_) return;
+    const engine::Vector3 screen = camera_->WorldToScreenPoint(over->position());
+    text_->set_enabled(screen.z > 0);
+    const float pixelsPerUnit = canvas_->scaleFactor();
+    rect_->anchoredPosition = {screen.x / pixelsPerUnit, screen.y / pixelsPerUnit};
+    // Farther labels smaller, as the things they stand over, so that the pairs ahead do not overlap.
+    const float scale = screen.z > 0 ? std::clamp(kFullSizeDepth / screen.z, kMinScale, kMaxScale) : 1;
+    transform().set_localScale({scale, scale, 1});
+}
+
+}  // namespace scenes::crowd_runner

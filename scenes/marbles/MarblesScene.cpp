@@ -1,0 +1,326 @@
+#include "scenes/marbles/MarblesScene.h"
+
+#include <string>
+
+#include "levels/marbles/ButtonMgr.h"
+#include "levels/marbles/GameMgr.h"
+#include "levels/marbles/HandMgr.h"
+#include "levels/marbles/InfoMgr.h"
+#include "levels/marbles/Marble.h"
+#include "levels/marbles/MarbleMgr.h"
+#include "levels/marbles/MyEvenBtn.h"
+#include "levels/marbles/MyOddBtn.h"
+#include "levels/marbles/MyOkBtn.h"
+#include "platform/audio/ParticleSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/ContestantFigure.h"
+#include "scenes/MainPanelScreen.h"
+#include "scenes/PlayerPanelScreen.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
+#include "scenes/marbles/ScoreBoard.h"
+#include "scenes/marbles/WorldCaption.h"
+
+namespace scenes::marbles {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveMesh;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using kit::Shape;
+using namespace GuessTheNumber;
+
+namespace palette {
+constexpr Color kRoom{0.09f, 0.08f, 0.12f};
+constexpr Color kTable{0.42f, 0.26f, 0.15f};
+constexpr Color kFelt{0.16f, 0.40f, 0.30f};
+constexpr Color kAnchor{0.12f, 0.30f, 0.22f};
+constexpr Color kMarble{0.30f, 0.78f, 1.00f};
+constexpr Color kSkin{0.96f, 0.78f, 0.62f};
+constexpr Color kEnemySkin{0.80f, 0.60f, 0.46f};
+constexpr Color kEnemySleeve{0.62f, 0.60f, 0.56f};
+constexpr Color kOdd{0.95f, 0.55f, 0.12f};
+constexpr Color kEven{0.25f, 0.45f, 0.95f};
+constexpr Color kOk{0.15f, 0.70f, 0.35f};
+constexpr Color kBowl{0.20f, 0.16f, 0.14f};
+constexpr Color kSmoke{0.85f, 0.85f, 0.88f, 0.8f};
+constexpr Color kEnemySuit{0.55f, 0.55f, 0.50f};
+constexpr Color kPill{0, 0, 0, 0.55f};
+}  // namespace palette
+
+constexpr float kMarbleSize = 0.2f;       // world units across: rows of the open hand are 0.2 apart
+constexpr float kMarbleReach = 0.14f;     // world units: the radius a press finds a marble within
+constexpr float kPileSpacing = 0.3f;
+constexpr Vector3 kPileFrontLeft{-0.6f, kMarbleSize / 2, -1.95f};
+constexpr float kButtonY = 0.05f;
+constexpr Vector3 kButtonSize{0.5f, 0.05f, 0.5f};  // scale of the cylinder: 0.1 tall
+constexpr float kFistY = 0.18f;
+constexpr float kHolderY = 0.13f;
+
+constexpr Vector3 kMyFistAt{0, kFistY, -0.25f};
+constexpr Vector3 kMyHolderAt{-0.3f, kHolderY, -0.1f};  // the open hand's rows of four start here
+constexpr Vector3 kMyPalmAt{0, 0.03f, -0.42f};
+constexpr Vector3 kEnemyFistAt{0, kFistY, 1.3f};
+constexpr Vector3 kEnemyHolderAt{-0.3f, kHolderY, 1.5f};
+constexpr Vector3 kEnemyPalmAt{0, 0.03f, 1.1f};
+constexpr Vector3 kReceiveAt{0, 0.15f, 2.3f};
+
+GameObject* Empty(const char* name, Transform* parent, Vector3 localPosition = Vector3::zero()) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().set_localPosition(localPosition);
+    return go;
+}
+
+/// The marble: a small glass ball that can be pressed, with a kinematic body the hands move.
+engine::Prefab MarbleTemplate() {
+    return {"Marble", [](Transform* parent) {
+                GameObject* marble = Shape("Marble", parent, PrimitiveMesh::Sphere, palette::kMarble, Vector3::zero(),
+                                           Vector3::one() * kMarbleSize);
+                marble->AddComponent<engine::SphereCollider>()->radius = kMarbleReach / kMarbleSize;
+                auto* body = marble->AddComponent<engine::Rigidbody>();
+                body->isKinematic = true;
+                body->useGravity = false;
+                marble->AddComponent<Marble>();
+                return marble;
+            }};
+}
+
+/// A pressing hand whose origin is its fingertip: placed on a button's press point it touches it.
+GameObject* PressingHand(const char* name, Transform* parent, Color skin) {
+    GameObject* hand = Empty(name, parent);
+    Shape("Palm", &hand->transform(), PrimitiveMesh::Box, skin, {0, 0.27f, -0.12f}, {0.3f, 0.12f, 0.36f});
+    Shape("Finger", &hand->transform(), PrimitiveMesh::Box, skin, {0, 0.11f, 0}, {0.07f, 0.22f, 0.07f});
+    hand->SetActive(false);
+    return hand;
+}
+
+GameObject* Fist(const char* name, Transform* parent, Vector3 at, Color skin) {
+    GameObject* fist = Empty(name, parent, at);
+    Shape("Knuckles", &fist->transform(), PrimitiveMesh::Sphere, skin, Vector3::zero(), {0.42f, 0.3f, 0.4f});
+    fist->SetActive(false);
+    return fist;
+}
+
+GameObject* OpenHand(const char* name, Transform* parent, Vector3 at, Color skin) {
+    GameObject* open = Empty(name, parent, at);
+    Shape("Palm", &open->transform(), PrimitiveMesh::Box, skin, Vector3::zero(), {0.8f, 0.05f, 0.8f});
+    open->SetActive(false);
+    return open;
+}
+
+GameObject* Smoke(const char* name, Vector3 at) {
+    GameObject* smoke = Empty(name, nullptr, at);
+    auto* puff = smoke->AddComponent<engine::ParticleSystem>();
+    puff->startColor = palette::kSmoke;
+    puff->startSize = 0.35f;
+    puff->startSpeed = 0.6f;
+    puff->startLifetime = 1.2f;
+    puff->emissionRate = 30;
+    puff->duration = 1.5f;
+    puff->loop = false;
+    smoke->SetActive(false);
+    return smoke;
+}
+
+GameObject* Button3D(const char* name, Transform* parent, Vector3 at, Color color) {
+    GameObject* button = Shape(name, parent, PrimitiveMesh::Cylinder, color, at, kButtonSize);
+    button->AddComponent<engine::BoxCollider>()->size = {1, 2, 1};
+    return button;
+}
+
+struct Hands {
+    HandMgr* mgr;
+    Transform* myHolder;
+};
+
+Hands BuildHands(Transform* referee) {
+    GameObject* root = Empty("HandMgr", referee);
+    Transform* myself = &Empty("myself", &root->transform())->transform();
+    PressingHand("mybeat", myself, palette::kSkin);
+    OpenHand("myrelease", myself, kMyPalmAt, palette::kSkin);
+    Fist("myfist", myself, kMyFistAt, palette::kSkin);
+    GameObject* holder = Empty("fist", myself, kMyHolderAt);
+
+    Transform* enemy = &Empty("enemy", &root->transform())->transform();
+    GameObject* beat = PressingHand("enemybeat", enemy, palette::kEnemySkin);
+    Shape("Sleeve", &beat->transform(), PrimitiveMesh::Box, palette::kEnemySleeve, {0, 0.3f, 0.45f}, {0.34f, 0.16f, 0.6f});
+    OpenHand("enemyrelease", enemy, kEnemyPalmAt, palette::kEnemySkin);
+    GameObject* fist = Fist("enemyfist", enemy, kEnemyFistAt, palette::kEnemySkin);
+    Shape("Sleeve", &fist->transform(), PrimitiveMesh::Box, palette::kEnemySleeve, {0, 0.02f, 0.5f}, {0.36f, 0.26f, 0.6f});
+    Empty("enemymarble", enemy, kEnemyHolderAt);
+
+    return {root->AddComponent<HandMgr>(), &holder->transform()};
+}
+
+struct Buttons {
+    ButtonMgr* mgr;
+    Transform* enemyOdd;
+    Transform* enemyEven;
+};
+
+Buttons BuildButtons(Transform* referee) {
+    GameObject* root = Empty("ButtonMgr", referee);
+    Transform* myself = &Empty("myself", &root->transform())->transform();
+    Button3D("odd", myself, {-1.15f, kButtonY, -0.45f}, palette::kOdd)->AddComponent<MyOddBtn>();
+    Button3D("even", myself, {1.15f, kButtonY, -0.45f}, palette::kEven)->AddComponent<MyEvenBtn>();
+    Button3D("ok", myself, {1.15f, kButtonY, -1.5f}, palette::kOk)->AddComponent<MyOkBtn>();
+    Transform* enemy = &Empty("enemy", &root->transform())->transform();
+    // The enemy's buttons are only shown and pressed by its hand: no shape to press.
+    GameObject* odd = Shape("odd", enemy, PrimitiveMesh::Cylinder, palette::kOdd, {-1.15f, kButtonY, 1.2f}, kButtonSize);
+    GameObject* even = Shape("even", enemy, PrimitiveMesh::Cylinder, palette::kEven, {1.15f, kButtonY, 1.2f}, kButtonSize);
+    return {root->AddComponent<ButtonMgr>(), &odd->transform(), &even->transform()};
+}
+
+/// The prompts of the turns, on a canvas of their own under the referee, near the bottom edge.
+void BuildInfo(Transform* referee) {
+    GameObject* root = Empty("InfoMgr", referee);
+    root->AddComponent<engine::Canvas>();
+    const struct {
+        const char* name;
+        const char* text;
+    } prompts[] = {
+        {"guess", "ODD OR EVEN?\nHow many marbles does the enemy hide?\nTap ODD or EVEN."},
+        {"choose", "HIDE YOUR MARBLES\nTap marbles of your pile to hide them,\nthen tap OK. The enemy calls odd or even."},
+    };
+    for (const auto& prompt : prompts) {
+        GameObject* back = kit::UiElement(prompt.name, &root->transform(), style::kBottomCentre, {0, 120}, {1040, 200});
+        auto* shade = back->AddComponent<engine::Image>();
+        shade->color = palette::kPill;
+        shade->raycastTarget = false;
+        kit::UiLabel("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0}, {1020, 200})
+            ->raycastTarget = false;
+        back->SetActive(false);
+    }
+    root->AddComponent<InfoMgr>();
+}
+
+MarbleMgr* BuildPile(Transform* referee, const engine::Prefab& marble) {
+    GameObject* root = Empty("MarbleMgr", referee);
+    Shape("Felt", &root->transform(), PrimitiveMesh::Box, palette::kFelt, {0, 0.005f, -1.5f}, {1.7f, 0.01f, 1.3f});
+    GameObject* anchors = Empty("MarbleRoot", &root->transform());
+    // Front row first: the starting ten sit nearest the player.
+    for (int row = 0; row < kPileRows; ++row)
+        for (int column = 0; column < kPileColumns; ++column) {
+            int n = row * kPileColumns + column + 1;
+            Vector3 at = kPileFrontLeft + Vector3{kPileSpacing * column, 0, kPileSpacing * row};
+            Empty(("Pos_" + std::to_string(n)).c_str(), &anchors->transform(), at);
+            Shape("Spot", &root->transform(), PrimitiveMesh::Cylinder, palette::kAnchor,
+                  at - Vector3{0, kMarbleSize / 2 - 0.012f, 0}, {0.16f, 0.002f, 0.16f});
+        }
+    auto* pile = root->AddComponent<MarbleMgr>();
+    pile->mMarble = marble;
+    return pile;
+}
+
+void BuildTable() {
+    Shape("Table", nullptr, PrimitiveMesh::Box, palette::kTable, {0, -0.1f, 0.6f}, {3.6f, 0.2f, 5.8f});
+    Shape("Bowl", nullptr, PrimitiveMesh::Cylinder, palette::kBowl, kReceiveAt - Vector3{0, 0.12f, 0}, {0.7f, 0.03f, 0.7f});
+    GameObject* enemy = Empty("Enemy", nullptr, {0, -1.0f, 3.2f});
+    enemy->transform().set_eulerAngles({0, 180, 0});
+    BuildContestantFigure(&enemy->transform(), palette::kEnemySuit);
+}
+
+/// Both counts, under the level title: the player's at the left, the enemy's at the right.
+ScoreBoard* BuildScore(Transform* canvas) {
+    GameObject* score = GameObject::Create("Score", canvas);
+    score->AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* board = score->AddComponent<ScoreBoard>();
+    const struct {
+        const char* name;
+        const char* title;
+        Vector2 anchor;
+        Vector2 at;
+    } sides[] = {{"you", "YOU", style::kTopLeft, {190, -250}}, {"enemy", "ENEMY", style::kTopRight, {-190, -250}}};
+    for (const auto& side : sides) {
+        GameObject* pill = kit::UiElement(side.name, &score->transform(), side.anchor, side.at, {300, 120});
+        auto* back = pill->AddComponent<engine::Image>();
+        back->color = palette::kPill;
+        back->raycastTarget = false;
+        kit::UiLabel("title", &pill->transform(), side.title, 38, style::kWhite, style::kCentre, {-70, 0}, {150, 120})
+            ->raycastTarget = false;
+        engine::Text* count = kit::UiLabel("count", &pill->transform(), "10", 80, style::kWhite, style::kCentre, {75, 0},
+                                           {140, 120});
+        count->raycastTarget = false;
+        (side.name == std::string("you") ? board->playerCount : board->enemyCount) = count;
+    }
+    return board;
+}
+
+/// On-screen captions over the five buttons, shown with them.
+void BuildCaptions(Transform* canvas, Transform* buttons) {
+    GameObject* captions = GameObject::Create("Captions", canvas);
+    captions->AddComponent<engine::RectTransform>()->StretchToParent();
+    const struct {
+        const char* path;
+        const char* text;
+    } labels[] = {{"myself/odd", "ODD"}, {"myself/even", "EVEN"}, {"myself/ok", "OK"},
+                  {"enemy/odd", "ODD"},  {"enemy/even", "EVEN"}};
+    for (const auto& label : labels) {
+        engine::Text* text = kit::UiLabel(label.path, &captions->transform(), label.text, 44, style::kWhite,
+                                          {0, 0}, {0, 0}, {200, 70});
+        text->raycastTarget = false;
+        auto* caption = text->gameObject().AddComponent<WorldCaption>();
+        caption->target = buttons->Find(label.path);
+        caption->offset = {0, 0.06f, 0};
+    }
+}
+
+void BuildCamera() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform().set_position({0, 4.6f, -4.3f});
+    camera->transform().LookAt({0, 0, 0.15f});
+    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kRoom;
+}
+
+constexpr PlayerPanelTexts kTexts{
+    "MARBLES",
+    "Odd or even: win all of the enemy's marbles.",
+    "Take turns. When the enemy hides marbles in its fist,\ntap ODD or EVEN: guess right and you win "
+    "that many,\nguess wrong and you pay that many.\n\nWhen it is your turn to hide, tap marbles of "
+    "your pile,\nthen OK: the enemy guesses.\nWhoever has fewer than two marbles loses.",
+    "The enemy has no marbles left.",
+    "You ran out of marbles.",
+};
+
+}  // namespace
+
+void BuildMarblesScene() {
+    BuildTable();
+    const engine::Prefab marble = MarbleTemplate();
+    GameObject* referee = GameObject::Create(kGameMgrName);
+    Hands hands = BuildHands(&referee->transform());
+    Buttons buttons = BuildButtons(&referee->transform());
+    BuildInfo(&referee->transform());
+    MarbleMgr* pile = BuildPile(&referee->transform(), marble);
+    auto* duel = referee->AddComponent<GameMgr>();
+
+    GameObject* receive = Empty("EnemyRecieve", nullptr, kReceiveAt);
+    pile->mTheFist = hands.myHolder;
+    hands.mgr->mTheFist = hands.myHolder;
+    hands.mgr->mEnemyRecieve = &receive->transform();
+    hands.mgr->mEnemyOddBtn = buttons.enemyOdd;
+    hands.mgr->mEnemyEvenBtn = buttons.enemyEven;
+    hands.mgr->mMarbleMgr = pile;
+    hands.mgr->mMarble = marble;
+    hands.mgr->mSmokeMe = Smoke("SmokeMe", kMyPalmAt + Vector3{0, 0.3f, 0});
+    hands.mgr->mSmokeEnemy = Smoke("SmokeEnemy", kEnemyPalmAt + Vector3{0, 0.3f, 0});
+    buttons.mgr->mHandMgr = hands.mgr;
+    BuildCamera();
+
+    // The counts and the buttons' captions first, so that the panel's pages are drawn over them.
+    GameObject* canvas = BuildCanvas();
+    BuildScore(&canvas->transform())->duel = duel;
+    BuildCaptions(&canvas->transform(), &buttons.mgr->transform());
+    BuildPlayerPanel(&canvas->transform(), kTexts);
+}
+
+}  // namespace scenes::marbles

@@ -1,0 +1,272 @@
+#include "scenes/tug_of_war/TugOfWarScene.h"
+
+#include <memory>
+#include <string>
+
+#include "levels/tug_of_war/CameraMov.h"
+#include "levels/tug_of_war/ClickHint.h"
+#include "levels/tug_of_war/ClickSensor.h"
+#include "levels/tug_of_war/MyTeam.h"
+#include "levels/tug_of_war/Prisoner.h"
+#include "levels/tug_of_war/SharpController.h"
+#include "levels/tug_of_war/TeamMgr.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Camera.h"
+#include "scenes/ContestantFigure.h"
+#include "scenes/MainPanelScreen.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
+#include "scenes/tug_of_war/ForceMarkerTint.h"
+#include "scenes/tug_of_war/PullerPose.h"
+#include "scenes/tug_of_war/TugOfWarAnimators.h"
+
+namespace scenes::tug_of_war {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveMesh;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using kit::Shape;
+
+namespace palette {
+constexpr Color kSky{0.08f, 0.09f, 0.16f};
+constexpr Color kPlatform{0.78f, 0.74f, 0.68f};
+constexpr Color kPlatformSide{0.55f, 0.50f, 0.46f};
+constexpr Color kEdgeStripe{0.95f, 0.78f, 0.20f};
+constexpr Color kPit{0.36f, 0.31f, 0.27f};
+constexpr Color kRope{0.86f, 0.72f, 0.48f};
+constexpr Color kFlag{0.92f, 0.18f, 0.22f};
+constexpr Color kEnemySuit{0.18f, 0.32f, 0.80f};
+constexpr Color kSteel{0.80f, 0.83f, 0.88f};
+constexpr Color kFrame{0.30f, 0.28f, 0.30f};
+constexpr Color kGaugeFrame{0, 0, 0, 0.6f};
+constexpr Color kBand{0.20f, 0.80f, 0.35f, 0.75f};
+constexpr Color kBandMarker{0.95f, 0.95f, 0.95f};
+constexpr Color kHand{1.00f, 0.84f, 0.70f};
+}  // namespace palette
+
+constexpr float kPlatformEndZ = 32;  // the winning team slides back this far at most
+constexpr float kPlatformWidth = 5;
+constexpr float kDropFloorY = -8;
+constexpr float kRopeY = 1.0f;
+constexpr float kBladeZ = 1.1f;
+constexpr float kBladeY = 6;
+constexpr float kContestantMassKg = 1;
+constexpr float kBladeMassKg = 5;
+
+/// A box that can be stood on: its mesh and a collider of the same size.
+GameObject* Solid(const char* name, Transform* parent, Color color, Vector3 centre, Vector3 size) {
+    GameObject* go = Shape(name, parent, PrimitiveMesh::Box, color, centre, size);
+    go->AddComponent<engine::BoxCollider>();
+    return go;
+}
+
+/// The two raised platforms, the drop between them and its floor, and the trigger "wall00" where
+/// the fallen land.
+void BuildSurroundings() {
+    GameObject* world = GameObject::Create("Surroundings");
+    Transform* t = &world->transform();
+    const float height = -kDropFloorY, length = kPlatformEndZ - kEdgeZ;
+    for (float side : {-1.0f, 1.0f}) {
+        const float middleZ = side * (kEdgeZ + length / 2);
+        Solid(side < 0 ? "PlayerPlatform" : "EnemyPlatform", t, palette::kPlatform, {0, -height / 2, middleZ},
+              {kPlatformWidth, height, length});
+        // The face over the drop, and a stripe along its edge, so that the edge shows from afar.
+        Shape(side < 0 ? "PlayerWall" : "EnemyWall", t, PrimitiveMesh::Box, palette::kPlatformSide,
+              {0, -height / 2, side * (kEdgeZ - 0.01f)}, {kPlatformWidth, height - 0.02f, 0.02f});
+        Shape(side < 0 ? "PlayerEdge" : "EnemyEdge", t, PrimitiveMesh::Box, palette::kEdgeStripe,
+              {0, 0.005f, side * (kEdgeZ + 0.2f)}, {kPlatformWidth, 0.01f, 0.4f});
+    }
+    Solid("DropFloor", t, palette::kPit, {0, kDropFloorY - 0.5f, 0}, {30, 1, 80});
+    GameObject* wall = GameObject::Create("wall00", t);
+    // Thin, on the floor, so that the fallen are frozen where they lie.
+    wall->transform().set_position({0, kDropFloorY + 0.15f, 0});
+    auto* trigger = wall->AddComponent<engine::BoxCollider>();
+    trigger->size = {kPlatformWidth + 4, 0.3f, 2 * kEdgeZ + 1};
+    trigger->isTrigger = true;
+}
+
+/// A contestant of a team: a body of 1 kg that does not tip over, a box around the figure, the
+/// puller's animator and pose.
+void BuildContestant(int index, Transform* team, float z, float facingDeg, Color suit, int layer,
+                     const std::shared_ptr<engine::AnimatorController>& controller) {
+    GameObject* contestant = GameObject::Create("Prisoner (" + std::to_string(index + 1) + ")", team);
+    contestant->layer = layer;
+    // Either side of the rope in turn.
+    contestant->transform().set_localPosition({index % 2 == 0 ? 0.3f : -0.3f, 0, z});
+    contestant->transform().set_localEulerAngles({0, facingDeg, 0});
+    GameObject* body = BuildContestantFigure(&contestant->transform(), suit);
+    auto* shape = contestant->AddComponent<engine::BoxCollider>();
+    shape->center = {0, 0.95f, 0};
+    shape->size = {0.6f, 1.9f, 0.6f};
+    auto* rigidbody = contestant->AddComponent<engine::Rigidbody>();
+    rigidbody->mass = kContestantMassKg;
+    rigidbody->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    contestant->AddComponent<engine::Animator>()->controller = controller;
+    contestant->AddComponent<TugOfWar::Prisoner>();
+    auto* pose = contestant->AddComponent<PullerPose>();
+    pose->body = body;
+    pose->lyingYawDeg = static_cast<float>(index * 72 + 20);
+}
+
+/// The match: both teams facing each other over the drop, and the rope between them.
+TugOfWar::TeamMgr* BuildMatch() {
+    const int layer = engine::LayerMask::Define("Contestant");
+    engine::Physics::IgnoreLayerCollision(layer, layer);
+    auto controller = MakePullerController();
+
+    GameObject* match = GameObject::Create("TugOfWar");
+    Transform* m = &match->transform();
+    GameObject* mine = GameObject::Create("team00", m);
+    GameObject* theirs = GameObject::Create("team01", m);
+    for (int i = 0; i < kTeamSize; ++i) {
+        const float fromMiddle = kFirstZ + kSpacing * static_cast<float>(i);
+        BuildContestant(i, &mine->transform(), -fromMiddle, 0, kTracksuit, layer, controller);
+        BuildContestant(i, &theirs->transform(), fromMiddle, 180, palette::kEnemySuit, layer, controller);
+    }
+    mine->AddComponent<TugOfWar::MyTeam>();
+
+    GameObject* rope = GameObject::Create("rope", m);
+    rope->transform().set_localPosition({0, kRopeY, 0});
+    const float ropeLength = 2 * (kFirstZ + kSpacing * kTeamSize);
+    Shape("Line", &rope->transform(), PrimitiveMesh::Cylinder, palette::kRope, {0, 0, 0},
+          {0.08f, ropeLength / 2, 0.08f}, {90, 0, 0});
+    Shape("Flag", &rope->transform(), PrimitiveMesh::Box, palette::kFlag, {0, -0.3f, 0}, {0.05f, 0.5f, 0.3f});
+    return match->AddComponent<TugOfWar::TeamMgr>();
+}
+
+/// The blade on its frame over the enemy's edge; it drops when the match is won. The frame stands
+/// on the enemy's platform, behind its edge, and holds the blade out over the drop.
+void BuildBlade() {
+    constexpr float kFrameZ = kEdgeZ + 0.7f, kBeamY = kBladeY + 1.5f;
+    GameObject* rig = GameObject::Create("SharpRig");
+    Transform* t = &rig->transform();
+    for (float side : {-1.0f, 1.0f}) {
+        Shape(side < 0 ? "PostLeft" : "PostRight", t, PrimitiveMesh::Box, palette::kFrame,
+              {side * (kPlatformWidth / 2 - 0.2f), kBeamY / 2, kFrameZ}, {0.3f, kBeamY, 0.3f});
+        Shape(side < 0 ? "ArmLeft" : "ArmRight", t, PrimitiveMesh::Box, palette::kFrame,
+              {side * (kPlatformWidth / 2 - 0.2f), kBeamY, (kFrameZ + kBladeZ) / 2}, {0.3f, 0.3f, kFrameZ - kBladeZ + 0.3f});
+    }
+    Shape("Beam", t, PrimitiveMesh::Box, palette::kFrame, {0, kBeamY, kFrameZ}, {kPlatformWidth, 0.3f, 0.3f});
+    GameObject* blade = Solid("Sharp", t, palette::kSteel, {0, kBladeY, kBladeZ}, {kPlatformWidth, 1.4f, 0.08f});
+    auto* body = blade->AddComponent<engine::Rigidbody>();
+    body->mass = kBladeMassKg;
+    body->useGravity = false;
+    body->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    rig->AddComponent<TugOfWar::SharpController>()->mTheSharp = blade;
+}
+
+/// A plain UI rectangle that only decorates.
+engine::Image* Bar(const char* name, Transform* parent, Color color, Vector2 position, Vector2 size) {
+    auto* image = kit::UiElement(name, parent, style::kCentre, position, size)->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::RectTransform* RectOf(engine::Image* image) { return image->GetComponent<engine::RectTransform>(); }
+
+/// The force gauge at the right edge: 0 at the bottom, 100 at the top of its 500 units, drawn
+/// larger on the screen by its scale.
+TugOfWar::ClickSensor* BuildGauge(Transform* canvas) {
+    constexpr float kScale = 1.3f;
+    GameObject* gauge = kit::UiElement("Gauge", canvas, {1, 0.5f}, {-120, -40}, {120, 560});
+    gauge->transform().set_localScale({kScale, kScale, 1});
+    Transform* g = &gauge->transform();
+    Bar("Frame", g, palette::kGaugeFrame, {0, 0}, {70, TugOfWar::ClickSensor::kGaugeUnits + 40});
+    auto* sensor = gauge->AddComponent<TugOfWar::ClickSensor>();
+    sensor->mMid = RectOf(Bar("Band", g, palette::kBand, {0, 0}, {70, 100}));
+    sensor->mLowSign = RectOf(Bar("Lower", g, palette::kBandMarker, {0, -50}, {100, 8}));
+    sensor->mUpSign = RectOf(Bar("Upper", g, palette::kBandMarker, {0, 50}, {100, 8}));
+    engine::Image* force = Bar("Force", g, Color::white(), {0, 0}, {130, 22});
+    sensor->mSign = RectOf(force);
+    auto* tint = gauge->AddComponent<ForceMarkerTint>();
+    tint->force = sensor->mSign;
+    tint->lower = sensor->mLowSign;
+    tint->upper = sensor->mUpSign;
+    tint->marker = force;
+    auto* label = kit::UiLabel("Label", g, "FORCE", 34, style::kWhite, style::kCentre, {0, -310}, {160, 50});
+    label->raycastTarget = false;
+    return sensor;
+}
+
+/// One pose of the tapping hand: a palm and a finger, pressed lower in the second pose.
+void BuildHandPose(const char* name, Transform* hint, float drop, bool tapping) {
+    GameObject* pose = kit::UiElement(name, hint, style::kCentre, {0, -drop}, {200, 260});
+    Transform* p = &pose->transform();
+    Bar("Finger", p, palette::kHand, {0, 60}, {34, 110});
+    Bar("Palm", p, palette::kHand, {10, -20}, {96, 100});
+    if (tapping) Bar("Touch", p, Color{1, 1, 1, 0.6f}, {0, 130}, {90, 14});
+}
+
+/// The tapping hint beside the gauge: the hand in two poses and a word of what to do.
+GameObject* BuildHint(Transform* canvas) {
+    GameObject* hint = kit::UiElement("click", canvas, {1, 0.5f}, {-340, -60}, {240, 420});
+    Transform* h = &hint->transform();
+    auto* words = kit::UiLabel("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 170}, {240, 90});
+    words->raycastTarget = false;
+    BuildHandPose("thumb0", h, 0, false);
+    BuildHandPose("thumb1", h, 24, true);
+    hint->transform().Find("thumb1")->gameObject().SetActive(false);
+    hint->AddComponent<TugOfWar::ClickHint>();
+    return hint;
+}
+
+/// Behind and above the player's team, looking along the rope over the drop; it follows the rope
+/// and glides to the drop's edge on a loss, over the enemy's fallen on a win.
+void BuildCamera(GameObject& rope) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform().set_position({0, 7, -kFirstZ - 10});
+    camera->transform().LookAt({0, 0, 3});
+    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
+
+    auto viewpoint = [](const char* name, Vector3 at, Vector3 lookAt) {
+        GameObject* point = GameObject::Create(name);
+        point->transform().set_position(at);
+        point->transform().LookAt(lookAt);
+        return point;
+    };
+    auto* mover = camera->AddComponent<TugOfWar::CameraMov>();
+    mover->mFocusTarget = &rope;
+    // In the open side of the drop, between its two walls, looking at the fallen of the losing side.
+    mover->mEdgeFocus = viewpoint("EdgeFocus", {3.4f, kDropFloorY / 2 + 1.5f, 0}, {0, kDropFloorY, -kEdgeZ / 2});
+    mover->mWinPoint = viewpoint("WinPoint", {-3.4f, kDropFloorY / 2 + 1.5f, 0}, {0, kDropFloorY, kEdgeZ / 2});
+}
+
+constexpr PlayerPanelTexts kTexts{
+    "TUG OF WAR",
+    "Pull the other team over the edge before they pull yours.",
+    "Tap anywhere to push the force marker up;\nit sinks on its own.\n\nKeep it inside the green band "
+    "and your team pulls.\nOutside it, the other team does.",
+    "The other team went over the edge.",
+    "Your team was pulled over the edge.",
+};
+
+}  // namespace
+
+void BuildTugOfWarScene() {
+    BuildSurroundings();
+
+    // The gauge first: its sensor chooses the side each frame before the match pulls.
+    GameObject* canvas = BuildCanvas();
+    TugOfWar::ClickSensor* sensor = BuildGauge(&canvas->transform());
+    GameObject* hint = BuildHint(&canvas->transform());
+    PlayerPanel* panel = BuildPlayerPanel(&canvas->transform(), kTexts);
+    panel->mClick = &hint->transform();
+
+    TugOfWar::TeamMgr* match = BuildMatch();
+    sensor->mTeam = match;
+    BuildBlade();
+    BuildCamera(match->transform().Find("rope")->gameObject());
+}
+
+}  // namespace scenes::tug_of_war

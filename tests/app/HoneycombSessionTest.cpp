@@ -1,0 +1,122 @@
+// The honeycomb level played through the game's real build list in a session, as the window and
+// the headless runner play it: start, win and lose, then the result pages' Next, Retry and Skip.
+#include "AppFixture.h"
+#include "levels/honeycomb/SugarController.h"
+#include "platform/core/SceneManager.h"
+#include "scenes/BuildList.h"
+#include "scenes/honeycomb/HoneycombScene.h"
+
+namespace {
+
+namespace layout = scenes::honeycomb;
+using app::LevelResult;
+using SugarHoneycombs::Scripts::SugarController;
+
+class HoneycombSessionTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::ResetProcess(); }
+
+    static int Level() { return scenes::BuildIndexOf(layout::kSceneName); }
+    static int FollowingLevel() { return (Level() + 1) % static_cast<int>(scenes::GameLevels().size()); }
+    static int ActiveLevel() { return engine::SceneManager::GetActiveScene().buildIndex; }
+
+    void Open(std::string adsPolicy = "") {
+        app::SessionOptions options;
+        options.level = Level();
+        options.adsPolicy = std::move(adsPolicy);
+        session = std::make_unique<app::GameSession>(std::move(options), app::GameContent::Game());
+        engine::Log::SetEchoToStderr(false);
+        Frames(1);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) session->FixedFrame();
+    }
+    void Click(const char* path) {
+        ASSERT_TRUE(engine::UI::ClickButton(path)) << path;
+        Frames(1);
+    }
+    void Hold(bool held) { session->input().state.pointerHeld = held; }
+    /// Carves in presses of a second and a half until a result page shows (or a minute passes).
+    void CarveOut() {
+        for (int press = 0; press < 40 && session->result() == LevelResult::None; ++press) {
+            Hold(true);
+            Frames(90);
+            Hold(false);
+            Frames(1);
+        }
+    }
+    /// Holds the screen until a result page shows.
+    void HoldOn() {
+        Hold(true);
+        for (int frame = 0; frame < 600 && session->result() == LevelResult::None; ++frame) Frames(1);
+        Hold(false);
+    }
+    /// Plays frames until the active level is no longer `level`, or `seconds` pass; true if it changed.
+    bool LeftLevel(int level, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (ActiveLevel() != level) return true;
+            Frames(1);
+        }
+        return ActiveLevel() != level;
+    }
+    /// The begin page of a fresh honeycomb scene shows.
+    static bool BeginPageShows() {
+        engine::GameObject* start = engine::GameObject::Find("StartButton");
+        return start && start->activeInHierarchy();
+    }
+
+    std::unique_ptr<app::GameSession> session;
+};
+
+TEST_F(HoneycombSessionTest, CarvingTheShapeOutWinsAndNextGoesOnToTheFollowingLevel) {
+    Open();
+    ASSERT_TRUE(BeginPageShows());
+    Click(layout::kStartButtonPath);
+    CarveOut();
+    ASSERT_EQ(session->result(), LevelResult::Win);
+    Click(layout::kCompleteNextPath);
+    EXPECT_EQ(ActiveLevel(), FollowingLevel());
+}
+
+TEST_F(HoneycombSessionTest, CrackingTheCandyLosesAndRetryStartsTheLevelAfresh) {
+    Open();
+    Click(layout::kStartButtonPath);
+    HoldOn();
+    ASSERT_EQ(session->result(), LevelResult::Lose);
+    Click(layout::kFailedRetryPath);
+    Frames(1);
+    EXPECT_EQ(ActiveLevel(), Level());
+    EXPECT_EQ(session->result(), LevelResult::None);
+    EXPECT_TRUE(BeginPageShows());
+    EXPECT_TRUE(SugarController::Instance()->mCanControl);
+}
+
+class HoneycombSkipTest : public HoneycombSessionTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HoneycombSkipTest, SkipGoesOnToTheFollowingLevelWhetherOrNotTheRewardWasEarned) {
+    Open(GetParam());
+    Click(layout::kStartButtonPath);
+    HoldOn();
+    ASSERT_EQ(session->result(), LevelResult::Lose);
+    Click(layout::kFailedSkipPath);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the video shows";
+    ASSERT_TRUE(LeftLevel(Level(), 10));
+    EXPECT_EQ(ActiveLevel(), FollowingLevel());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, HoneycombSkipTest, ::testing::Values("reward", "noreward"));
+
+TEST_F(HoneycombSessionTest, SkipWithNoVideoToShowStaysOnTheFailedPageAndRetryStillWorks) {
+    Open("nofill");
+    Click(layout::kStartButtonPath);
+    HoldOn();
+    Click(layout::kFailedSkipPath);
+    EXPECT_FALSE(LeftLevel(Level(), 2));
+    EXPECT_EQ(session->result(), LevelResult::Lose);
+    Click(layout::kFailedRetryPath);
+    Frames(1);
+    EXPECT_TRUE(BeginPageShows());
+}
+
+}  // namespace
