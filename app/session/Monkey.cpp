@@ -57,8 +57,8 @@ void Monkey::Frame(engine::ManualInput& input) {
         state.pointerPosition = {std::clamp(state.pointerPosition.x + dragVelocity_.x, 0.0f, width),
                                  std::clamp(state.pointerPosition.y + dragVelocity_.y, 0.0f, height)};
         ++moves_, ++events_;
-    } else if (gesture_ == Gesture::None && Chance(kGestureChance)) {
-        StartGesture(state);
+    } else if (gesture_ == Gesture::None && !adShowing_ && Chance(kGestureChance)) {
+        StartGesture(state);  // an advertisement on screen takes the pointer, as in the window
     }
 
     if (heldKey_ != engine::KeyCode::None && --keyFramesLeft_ <= 0) {
@@ -77,7 +77,8 @@ void Monkey::Frame(engine::ManualInput& input) {
         ++keys_, ++events_;
     }
 
-    if (Chance(lastResult_ != LevelResult::None ? kClickChanceOnAResultPage : kClickChance)) ClickAnyButton();
+    if (!adShowing_ && Chance(lastResult_ != LevelResult::None ? kClickChanceOnAResultPage : kClickChance))
+        ClickAnyButton();
     if (Chance(kPolicyChance)) ChangePolicy();
 }
 

@@ -222,7 +222,9 @@ TEST_P(AdFaultMatrixTest, GameSpeedReturnsToOneGameTimeStandsStillMeanwhileAndTh
     bool rewarded = button == Button::Skip;
     EXPECT_EQ(Count(events, rewarded ? kShowRewarded : kShowInterstitial), fault.loads ? 1 : 0);
     EXPECT_EQ(Count(events, rewarded ? "log:HandleRewardedAdOpening" : "log:HandleAdOpened"), fault.shows ? 1 : 0);
-    if (fault.shows) EXPECT_GE(pauses, 1);
+    if (fault.shows) {
+        EXPECT_GE(pauses, 1);
+    }
 
     // Retry reloads the level and Next loads the next, whatever the advertisement did; Skip moves on
     // only when the video granted its reward, reloads after one closed without it, and stays on the
