@@ -108,7 +108,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (cl.headless && !cl.screenshotPath.empty()) throw UsageError("--screenshot needs the window; drop --headless");
     if (atGiven && cl.screenshotPath.empty()) throw UsageError("--at goes with --screenshot FILE");
     if (cl.headless && !secondsGiven) cl.session.secondsLimit = kDefaultHeadlessSeconds;
-    if (cl.session.monkeySeed && !cl.seedGiven) cl.session.seed = *cl.session.monkeySeed;  // one number replays a soak
+    if (cl.session.monkeySeed && !cl.seedGiven) {  // one number replays a soak, in the window too
+        cl.session.seed = *cl.session.monkeySeed;
+        cl.seedGiven = true;
+    }
     return cl;
 }
 

@@ -85,6 +85,7 @@ TEST(CommandLineTest, TheMonkeysSeedIsTheGamesSeedUnlessOneIsGiven) {
     CommandLine monkey = Parse({"--headless", "--monkey", "9"});
     EXPECT_EQ(monkey.session.monkeySeed, 9u);
     EXPECT_EQ(monkey.session.seed, 9u);
+    EXPECT_TRUE(monkey.seedGiven);  // the window keeps it too
     EXPECT_EQ(Parse({"--monkey=9", "--seed", "2"}).session.seed, 2u);
     EXPECT_FALSE(Parse({"--headless"}).session.monkeySeed);
     EXPECT_EQ(UsageErrorOf({"--monkey", "x"}).rfind("--monkey needs a whole number from 0 to 4294967295, not 'x'", 0), 0u);
