@@ -10,8 +10,9 @@
 
 namespace fuzz {
 
-/// Longest message a parser may give: fixed words, two quoted tokens and a list of names.
-inline constexpr size_t kLongestMessage = 1000;
+/// Longest message a parser may give: fixed words, a list of names, and two quoted tokens of at
+/// most 80 characters, each written as up to 8 bytes ("\xC2\x9A" for a control character).
+inline constexpr size_t kLongestMessage = 2000;
 
 /// Stops the fuzzer with `why` when `condition` fails.
 inline void Check(bool condition, const char* why) {
