@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "autoplay/MainPanelPages.h"
 #include "flow/PageShow.h"
 #include "platform/core/Time.h"
 
@@ -18,16 +19,6 @@ constexpr float kFingerY = 600;         // where the finger slides, screen pixel
 /// A stroke longer than this lifts the finger, to put it down in the middle again: it stays on any
 /// screen at least 540 pixels wide, so the bot plays the same game on every screen.
 constexpr float kLongestStrokePx = 200;
-
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-    engine::Transform* found = root ? root->transform().Find(path) : nullptr;
-    return found ? &found->gameObject() : nullptr;
-}
-
-engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<engine::Text>() : nullptr;
-}
 
 bool Starts(std::string_view text, std::string_view sign) { return text.substr(0, sign.size()) == sign; }
 
@@ -59,17 +50,17 @@ bool CrowdRunnerBot::Look() {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     crowd_ = engine::GameObject::Find("Crowd");
     if (!canvas || !crowd_) return false;
-    beginPanel_ = Child(canvas, "BeginPanel");
-    startButton_ = Child(canvas, "BeginPanel/StartButton");
-    gamingPanel_ = Child(canvas, "GamingPanel");
-    completePanel_ = Child(canvas, "CompletePanel");
-    failedPanel_ = Child(canvas, "FailedPanel");
+    beginPanel_ = ChildAt(canvas, "BeginPanel");
+    startButton_ = ChildAt(canvas, "BeginPanel/StartButton");
+    gamingPanel_ = ChildAt(canvas, "GamingPanel");
+    completePanel_ = ChildAt(canvas, "CompletePanel");
+    failedPanel_ = ChildAt(canvas, "FailedPanel");
     counter_ = TextAt(crowd_.get(), "Number/Count");
     if (!startButton_ || !gamingPanel_ || !completePanel_ || !failedPanel_ || !counter_) return false;
     for (int i = 0;; ++i) {
         engine::GameObject* pair = engine::GameObject::Find("Gates " + std::to_string(i));
         if (!pair) break;
-        Pair seen{pair, {Child(pair, "Left"), Child(pair, "Right")},
+        Pair seen{pair, {ChildAt(pair, "Left"), ChildAt(pair, "Right")},
                   {TextAt(pair, "Left/Label/Count"), TextAt(pair, "Right/Label/Count")}};
         if (!seen.gates[0] || !seen.gates[1] || !seen.labels[0] || !seen.labels[1]) return false;
         pairs_.push_back(seen);

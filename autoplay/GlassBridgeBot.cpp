@@ -113,15 +113,7 @@ void GlassBridgeBot::Frame(engine::ManualInput& input) {
     Watch();
     if (tap_.Release(input)) return;
     if (pages_.ResultShowing()) return;
-    if (waitFrames_ > 0) {
-        --waitFrames_;
-        return;
-    }
-    if (engine::GameObject* control = pages_.NextControl()) {
-        tap_.PressCentre(input, *control);
-        waitFrames_ = kReactionFrames;
-        return;
-    }
+    if (WaitThenPressNext(input, tap_, pages_, waitFrames_, kReactionFrames)) return;
 
     // On the bridge: wait until the contestant stands somewhere known, and a moment more.
     int row = RowUnderPlayer();

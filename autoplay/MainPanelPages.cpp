@@ -10,8 +10,17 @@ engine::GameObject* FindPath(std::string_view path) {
     size_t slash = path.find('/');
     engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
     if (!root || slash == std::string_view::npos) return root;
-    engine::Transform* found = root->transform().Find(path.substr(slash + 1));
+    return ChildAt(root, path.substr(slash + 1));
+}
+
+engine::GameObject* ChildAt(engine::GameObject* root, std::string_view path) {
+    engine::Transform* found = root ? root->transform().Find(path) : nullptr;
     return found ? &found->gameObject() : nullptr;
+}
+
+engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
+    engine::GameObject* go = ChildAt(root, path);
+    return go ? go->GetComponent<engine::Text>() : nullptr;
 }
 
 engine::GameObject* ParentOf(const engine::Ref<engine::GameObject>& child) {

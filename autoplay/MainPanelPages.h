@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
+#include "platform/ui/Text.h"
 
 namespace autoplay {
 
@@ -23,6 +24,12 @@ struct MainPanelPages {
 
 /// The object at a slash-separated path of names from an active root object ("Canvas/Panel/Win"), or null.
 engine::GameObject* FindPath(std::string_view path);
+
+/// The object at a slash-separated path of names below `root` ("Number/Count"), or null (also when `root` is).
+engine::GameObject* ChildAt(engine::GameObject* root, std::string_view path);
+
+/// The text of the object at a slash-separated path of names below `root`, or null.
+engine::Text* TextAt(engine::GameObject* root, std::string_view path);
 
 /// The parent object of `child`, or null.
 engine::GameObject* ParentOf(const engine::Ref<engine::GameObject>& child);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "autoplay/MainPanelPages.h"
 #include "flow/PageShow.h"
 #include "platform/ui/Camera.h"
 #include "scenes/marbles/MarblesScene.h"
@@ -16,30 +17,17 @@ namespace layout = scenes::marbles;
 
 constexpr float kRestsWithin = 0.01f;  // world units from its anchor: the marble lies still there
 
-engine::GameObject* ObjectAt(std::string_view path) {
-    const size_t slash = path.find('/');
-    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string_view::npos) return root;
-    engine::Transform* found = root->transform().Find(path.substr(slash + 1));
-    return found ? &found->gameObject() : nullptr;
-}
-
-engine::Text* TextAt(engine::GameObject* canvas, const char* path) {
-    engine::Transform* found = canvas ? canvas->transform().Find(path) : nullptr;
-    return found ? found->gameObject().GetComponent<engine::Text>() : nullptr;
-}
-
 }  // namespace
 
 bool MarblesBot::Look() {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    engine::GameObject* root = ObjectAt(layout::kMarbleRootPath);
-    guess_ = ObjectAt(layout::kGuessPromptPath);
-    choose_ = ObjectAt(layout::kChoosePromptPath);
-    odd_ = ObjectAt(layout::kMyOddPath);
-    even_ = ObjectAt(layout::kMyEvenPath);
-    ok_ = ObjectAt(layout::kMyOkPath);
-    pressingHand_ = ObjectAt("GameMgr/HandMgr/myself/mybeat");
+    engine::GameObject* root = FindPath(layout::kMarbleRootPath);
+    guess_ = FindPath(layout::kGuessPromptPath);
+    choose_ = FindPath(layout::kChoosePromptPath);
+    odd_ = FindPath(layout::kMyOddPath);
+    even_ = FindPath(layout::kMyEvenPath);
+    ok_ = FindPath(layout::kMyOkPath);
+    pressingHand_ = FindPath("GameMgr/HandMgr/myself/mybeat");
     playerCount_ = TextAt(canvas, layout::kPlayerCountPath);
     enemyCount_ = TextAt(canvas, layout::kEnemyCountPath);
     if (!root || !guess_ || !choose_ || !odd_ || !even_ || !ok_ || !pressingHand_ || !playerCount_ || !enemyCount_ ||
@@ -144,15 +132,7 @@ void MarblesBot::Frame(engine::ManualInput& input) {
         pressedMarble_ = nullptr;
         waitFrames_ = kReactionFrames;
     }
-    if (waitFrames_ > 0) {
-        --waitFrames_;
-        return;
-    }
-    if (engine::GameObject* control = pages_.NextControl()) {
-        tap_.PressCentre(input, *control);
-        waitFrames_ = kReactionFrames;
-        return;
-    }
+    if (WaitThenPressNext(input, tap_, pages_, waitFrames_, kReactionFrames)) return;
     if (prompt == Prompt::Guess) Call(input);
     if (prompt == Prompt::Choose) Hide(input);
 }

@@ -20,4 +20,21 @@ private:
     bool pressing_ = false;
 };
 
+/// A bot's moment before it acts, then the page's control: counts `waitFrames` down while it is
+/// above 0; then presses the centre of the next control of `pages`, if any, and waits
+/// `reactionFrames` again. True on a frame it waited or pressed (nothing else to do then).
+template <typename Pages>
+bool WaitThenPressNext(engine::ManualInput& input, Tapper& tap, const Pages& pages, int& waitFrames,
+                       int reactionFrames) {
+    if (waitFrames > 0) {
+        --waitFrames;
+        return true;
+    }
+    engine::GameObject* control = pages.NextControl();
+    if (!control) return false;
+    tap.PressCentre(input, *control);
+    waitFrames = reactionFrames;
+    return true;
+}
+
 }  // namespace autoplay

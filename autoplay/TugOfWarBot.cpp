@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autoplay/MainPanelPages.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
@@ -21,15 +22,10 @@ constexpr float kLeadFrames = 2.5f;
 }  // namespace
 
 bool TugOfWarBot::Look() {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    engine::Transform* gauge = canvas ? canvas->transform().Find("Gauge") : nullptr;
+    engine::GameObject* gauge = ChildAt(engine::GameObject::Find("Canvas"), "Gauge");
     if (!gauge || !pages_.Find()) return false;
-    auto marker = [gauge](const char* name) -> engine::GameObject* {
-        engine::Transform* found = gauge->Find(name);
-        return found ? &found->gameObject() : nullptr;
-    };
-    force_ = marker("Force");
-    lower_ = marker("Lower");
+    force_ = ChildAt(gauge, "Force");
+    lower_ = ChildAt(gauge, "Lower");
     waitFrames_ = kReadingFrames;
     return force_ && lower_;
 }

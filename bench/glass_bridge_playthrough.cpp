@@ -2,11 +2,12 @@
 // simulated seconds per wall-clock second (target: at least 500), and the process's peak memory.
 #include "autoplay/GlassBridgeBot.h"
 #include "bench/support/BotPlaythrough.h"
+#include "scenes/glass_bridge/GlassBridgeScene.h"
 
 namespace {
 
 void BM_GlassBridgePlaythrough(benchmark::State& state) {
-    bench_support::RunPlaythroughs<autoplay::GlassBridgeBot>(state, 1);
+    bench_support::RunPlaythroughs<autoplay::GlassBridgeBot>(state, scenes::BuildIndexOf(scenes::glass_bridge::kSceneName));
 }
 BENCHMARK(BM_GlassBridgePlaythrough)->Unit(benchmark::kMillisecond)->UseRealTime();
 

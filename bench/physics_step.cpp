@@ -1,6 +1,6 @@
 // The cost of a physics step through our layer and through Bullet directly, on the same scene:
 // 1,000 dynamic spheres resting on a floor, 200 static trigger boxes over them. Also ray casts and
-// sphere overlaps per second in that scene.
+// sphere overlaps per second in that scene, each beside the same query in plain Bullet.
 #include <benchmark/benchmark.h>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -78,10 +78,11 @@ struct OurScene {
     std::vector<engine::GameObject*> triggers;
 };
 
-/// The same scene in plain Bullet, set up as our layer sets up its bodies.
+/// The same scene in plain Bullet, set up as our layer sets up its bodies (they sleep alike).
 struct RawScene {
     RawScene() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(false);
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(kFloorEdge / 2, 0.5f, kFloorEdge / 2)));
         AddStatic(shapes.back().get(), {kFloorEdge / 4, -0.5f, kFloorEdge / 4}, false);
         for (int i = 0; i < kBodies; ++i) {
@@ -92,7 +93,7 @@ struct RawScene {
             auto body = std::make_unique<btRigidBody>(info);
             Vector3 p = BodyPosition(i);
             body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-            body->forceActivationState(DISABLE_DEACTIVATION);
+            body->setSleepingThresholds(0.05f, 0.1f);
             body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
             world.addRigidBody(body.get());
             bodies.push_back(std::move(body));
@@ -115,6 +116,7 @@ struct RawScene {
         int flags = btCollisionObject::CF_STATIC_OBJECT | (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
         object->setCollisionFlags(flags);
         world.addCollisionObject(object.get());
+        object->forceActivationState(ISLAND_SLEEPING);
         statics.push_back(std::move(object));
     }
     void Step() { world.stepSimulation(kStepSec, 0, kStepSec); }
@@ -186,17 +188,19 @@ void BM_RaycastDown(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastDown);
 
+/// A ray 20 units down from `p` in plain Bullet, cast as our layer casts it.
+bool RawRaycastDown(RawScene& scene, Vector3 p) {
+    btVector3 from(p.x, p.y, p.z), to(p.x, p.y - 20, p.z);
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    scene.world.rayTest(from, to, callback);
+    return callback.hasHit();
+}
+
 void BM_RaycastDownRawBullet(benchmark::State& state) {
     RawScene scene;
     Points points;
-    for (auto _ : state) {
-        Vector3 p = points.Next(10);
-        btVector3 from(p.x, p.y, p.z), to(p.x, p.y - 20, p.z);
-        btCollisionWorld::ClosestRayResultCallback callback(from, to);
-        callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        scene.world.rayTest(from, to, callback);
-        benchmark::DoNotOptimize(callback.hasHit());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(RawRaycastDown(scene, points.Next(10)));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RaycastDownRawBullet);
@@ -216,6 +220,21 @@ void BM_RaycastAfterATransformWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAfterATransformWrite);
 
+/// The same in plain Bullet: one static object moved (its bounds updated), then the ray.
+void BM_RaycastAfterATransformWriteRawBullet(benchmark::State& state) {
+    RawScene scene;
+    Points points;
+    btCollisionObject& moved = *scene.statics[1];  // the first trigger
+    float y = 1;
+    for (auto _ : state) {
+        moved.getWorldTransform().setOrigin(btVector3(0, y = -y, 0));
+        scene.world.updateSingleAabb(&moved);
+        benchmark::DoNotOptimize(RawRaycastDown(scene, points.Next(10)));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RaycastAfterATransformWriteRawBullet);
+
 void BM_OverlapSphere(benchmark::State& state) {
     OurScene scene;
     Points points;
@@ -223,5 +242,43 @@ void BM_OverlapSphere(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_OverlapSphere);
+
+/// Into a list the caller keeps: no allocation once it has grown.
+void BM_OverlapSphereIntoAList(benchmark::State& state) {
+    OurScene scene;
+    Points points;
+    std::vector<engine::Collider*> found;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Physics::OverlapSphere(points.Next(0.5f), 1.0f, found));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OverlapSphereIntoAList);
+
+/// Every object touching the sphere, as Bullet's contact test finds them.
+class RawOverlaps final : public btCollisionWorld::ContactResultCallback {
+public:
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() <= 0) ++count;
+        return 0;
+    }
+    int count = 0;
+};
+
+void BM_OverlapSphereRawBullet(benchmark::State& state) {
+    RawScene scene;
+    Points points;
+    btSphereShape sphere(1.0f);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    for (auto _ : state) {
+        Vector3 p = points.Next(0.5f);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+        RawOverlaps overlaps;
+        scene.world.contactTest(&probe, overlaps);
+        benchmark::DoNotOptimize(overlaps.count);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OverlapSphereRawBullet);
 
 }  // namespace

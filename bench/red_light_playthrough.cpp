@@ -2,11 +2,12 @@
 // simulated seconds per wall-clock second, and the process's peak memory.
 #include "autoplay/RedLightBot.h"
 #include "bench/support/BotPlaythrough.h"
+#include "scenes/red_light/RedLightScene.h"
 
 namespace {
 
 void BM_RedLightPlaythrough(benchmark::State& state) {
-    bench_support::RunPlaythroughs<autoplay::RedLightBot>(state, 0);
+    bench_support::RunPlaythroughs<autoplay::RedLightBot>(state, scenes::BuildIndexOf(scenes::red_light::kSceneName));
 }
 BENCHMARK(BM_RedLightPlaythrough)->Unit(benchmark::kMillisecond)->UseRealTime();
 

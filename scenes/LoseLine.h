@@ -7,6 +7,7 @@
 
 #include "flow/Timer.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 
@@ -24,5 +25,9 @@ public:
     /// The lose page has just been shown (the clock sets isLose before it shows the page).
     void OnEnable() override;
 };
+
+/// Puts a LoseLine on the "Subtitle" of `losePage` (a page built by kit::UiLosePage), choosing
+/// between `lostInPlay` and `timeUp`; the caller tells it how to read the clock.
+LoseLine* AddLoseLine(engine::GameObject& losePage, std::string lostInPlay, std::string timeUp);
 
 }  // namespace scenes

@@ -64,8 +64,7 @@ Timer* BuildClock(Transform* canvas, float seconds) {
     GameObject* frame = kit::UiElement("TimeFrame", canvas, {0.5f, 1}, {0, -110}, {320, 130});
     frame->AddComponent<engine::Image>()->color = kClockFrame;
     engine::Text* text =
-        UiLabel("Time", &frame->transform(), Timer::TimeText(seconds), 84, kWhite, kCentre, {0, 0}, {320, 130});
-    text->raycastTarget = false;
+        kit::UiCaption("Time", &frame->transform(), Timer::TimeText(seconds), 84, kWhite, kCentre, {0, 0}, {320, 130});
     auto* clock = text->gameObject().AddComponent<Timer>();
     clock->cutDownTime = seconds;
     clock->timer = text;
@@ -85,19 +84,11 @@ MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts, Timer*
     panel->_tips = tips.overlay;
     panel->_text1 = tips.first;
     panel->_text2 = tips.second;
-    // Next only makes sense after a win, and Skip (a rewarded video) only after a loss.
-    panel->_win = kit::UiResultPage("Win", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", texts.winSubtitle,
-                                    {"Next", "NEXT LEVEL", kGo, Calls(handle, &MainPanel::Next)},
-                                    {"Retry", "PLAY AGAIN", kGrey, Calls(handle, &MainPanel::Retry)});
-    panel->_lose = kit::UiResultPage("Lose", t, {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", texts.loseSubtitle,
-                                     {"Retry", "RETRY", kPink, Calls(handle, &MainPanel::Retry)},
-                                     {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(handle, &MainPanel::Skip)});
-    engine::Transform* loseLine = panel->_lose->transform().Find("Subtitle");
-    auto* line = loseLine->gameObject().AddComponent<LoseLine>();
-    line->text = loseLine->gameObject().GetComponent<engine::Text>();
-    line->clock = clock;
-    line->lostInPlay = texts.loseSubtitle;
-    line->timeUp = texts.timeUpSubtitle;
+    panel->_win = kit::UiWinPage("Win", t, texts.winSubtitle, Calls(handle, &MainPanel::Next),
+                                 Calls(handle, &MainPanel::Retry));
+    panel->_lose = kit::UiLosePage("Lose", t, "ELIMINATED", texts.loseSubtitle, Calls(handle, &MainPanel::Retry),
+                                   Calls(handle, &MainPanel::Skip));
+    AddLoseLine(*panel->_lose, texts.loseSubtitle, texts.timeUpSubtitle)->clock = clock;
     return panel;
 }
 

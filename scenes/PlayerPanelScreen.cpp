@@ -34,18 +34,14 @@ const auto kNoAction = [] {};
 
 /// A filled rectangle that only decorates: presses go through it.
 GameObject* Backdrop(GameObject* element, Color color) {
-    auto* image = element->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = false;
+    kit::UiBackdrop(element, color);
     return element;
 }
 
 /// A label that only decorates: presses go through it.
 engine::Text* Caption(const char* name, Transform* parent, const char* text, int fontSize, Vector2 position,
                       Vector2 size) {
-    engine::Text* label = kit::UiLabel(name, parent, text, fontSize, kWhite, kCentre, position, size);
-    label->raycastTarget = false;
-    return label;
+    return kit::UiCaption(name, parent, text, fontSize, kWhite, kCentre, position, size);
 }
 
 /// A group of elements covering its parent, without a graphic of its own.
@@ -65,6 +61,8 @@ struct StartPage {
 StartPage BuildStartPanel(Transform* parent, const PlayerPanelTexts& texts) {
     GameObject* page = Backdrop(GameObject::Create("startPanel", parent), palette::kStartShade);
     page->AddComponent<engine::RectTransform>()->StretchToParent();
+    // The page covers the level until play starts: a tap on it does not reach the scene behind.
+    page->GetComponent<engine::Image>()->raycastTarget = true;
     Transform* t = &page->transform();
     Caption("Title", t, texts.title, 120, {0, 520}, {1000, 240});
     Caption("Subtitle", t, texts.subtitle, 46, {0, 300}, {960, 160});
@@ -98,7 +96,7 @@ void BuildTop(Transform* root, const PlayerPanelTexts& texts) {
 
     GameObject* coin = Pill("coin", top, kTopRight, {-150, -110}, {240, 100});
     GameObject* icon = Backdrop(kit::UiElement("icon", &coin->transform(), kCentre, {-70, 0}, {64, 64}), palette::kCoin);
-    kit::UiLabel("mark", &icon->transform(), "C", 44, palette::kCoinMark, kCentre, {0, 0}, {64, 64})->raycastTarget = false;
+    kit::UiCaption("mark", &icon->transform(), "C", 44, palette::kCoinMark, kCentre, {0, 0}, {64, 64});
     Caption("cointext", &coin->transform(), "0", 56, {40, 0}, {140, 100});
 
     GameObject* fps = Pill("fps", top, kTopLeft, {130, -110}, {200, 80});

@@ -4,7 +4,7 @@
 // level gives the words; the tap hint (PlayerPanel::mClick) is the level's own and set by it.
 //
 // Object paths, from the canvas "Canvas":
-//   PlayerPanel/startPanel                 start page: Title, Subtitle, then Guide and startBtn
+//   PlayerPanel/startPanel                 start page (it catches presses): Title, Subtitle, then Guide and startBtn
 //   PlayerPanel/top/levelTitle/levelValue  "LEVEL n", shown once the guide button is pressed
 //   PlayerPanel/top/coin/cointext          the coin count
 //   PlayerPanel/top/fps                    a frame-rate label, hidden

@@ -1,9 +1,18 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/physics/BoxCollider.h"
+#include "scenes/ScreenStyle.h"
+
 namespace scenes::kit {
 
 using engine::GameObject;
 using engine::Vector2;
+
+GameObject* Empty(std::string name, engine::Transform* parent, engine::Vector3 localPosition) {
+    GameObject* go = GameObject::Create(std::move(name), parent);
+    go->transform().set_localPosition(localPosition);
+    return go;
+}
 
 GameObject* Shape(std::string name, engine::Transform* parent, engine::PrimitiveMesh mesh, engine::Color color,
                   engine::Vector3 localPosition, engine::Vector3 localScale, engine::Vector3 localEuler) {
@@ -15,6 +24,23 @@ GameObject* Shape(std::string name, engine::Transform* parent, engine::Primitive
     renderer->mesh = mesh;
     renderer->materials = {engine::Material{std::move(name), color}};
     return go;
+}
+
+GameObject* Solid(std::string name, engine::Transform* parent, engine::Color color, engine::Vector3 centre,
+                  engine::Vector3 size) {
+    GameObject* go = Shape(std::move(name), parent, engine::PrimitiveMesh::Box, color, centre, size);
+    go->AddComponent<engine::BoxCollider>();
+    return go;
+}
+
+engine::Camera* MainCamera(engine::Vector3 position, engine::Vector3 lookAt, engine::Color background) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform().set_position(position);
+    camera->transform().LookAt(lookAt);
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->backgroundColor = background;
+    return lens;
 }
 
 GameObject* UiElement(std::string name, engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -45,15 +71,27 @@ engine::Text* UiLabel(std::string name, engine::Transform* parent, std::string t
     return label;
 }
 
+engine::Image* UiBackdrop(GameObject* element, engine::Color color) {
+    auto* image = element->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* UiCaption(std::string name, engine::Transform* parent, std::string text, int fontSize,
+                        engine::Color color, Vector2 anchor, Vector2 position, Vector2 size) {
+    engine::Text* label = UiLabel(std::move(name), parent, std::move(text), fontSize, color, anchor, position, size);
+    label->raycastTarget = false;
+    return label;
+}
+
 engine::Button* UiButton(std::string name, engine::Transform* parent, std::string caption, engine::Color color,
                          Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> onClick) {
     GameObject* go = UiElement(std::move(name), parent, anchor, position, size);
     go->AddComponent<engine::Image>()->color = color;
     auto* button = go->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(onClick));
-    engine::Text* label = UiLabel("Label", &go->transform(), std::move(caption), 56, engine::Color::white(),
-                                  {0.5f, 0.5f}, {0, 0}, size);
-    label->raycastTarget = false;
+    UiCaption("Label", &go->transform(), std::move(caption), 56, engine::Color::white(), {0.5f, 0.5f}, {0, 0}, size);
     return button;
 }
 
@@ -68,6 +106,20 @@ GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Co
     UiButton(second.name, t, second.caption, second.color, kCentre, {0, -440}, kButtonSize, std::move(second.onClick));
     page->SetActive(false);
     return page;
+}
+
+GameObject* UiWinPage(std::string name, engine::Transform* parent, const char* subtitle, std::function<void()> onNext,
+                      std::function<void()> onRetry) {
+    return UiResultPage(std::move(name), parent, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", subtitle,
+                        {"Next", "NEXT LEVEL", style::kGo, std::move(onNext)},
+                        {"Retry", "PLAY AGAIN", style::kGrey, std::move(onRetry)});
+}
+
+GameObject* UiLosePage(std::string name, engine::Transform* parent, const char* title, const char* subtitle,
+                       std::function<void()> onRetry, std::function<void()> onSkip) {
+    return UiResultPage(std::move(name), parent, {0.35f, 0.02f, 0.06f, 0.80f}, title, subtitle,
+                        {"Retry", "RETRY", style::kPink, std::move(onRetry)},
+                        {"Skip", "SKIP LEVEL (AD)", style::kGrey, std::move(onSkip)});
 }
 
 }  // namespace scenes::kit

@@ -1,4 +1,4 @@
-// SceneKit: small builders shared by the level scenes: coloured primitives and UI elements.
+// SceneKit: small builders shared by the level scenes: coloured primitives, the main camera and UI elements.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -15,10 +16,23 @@
 
 namespace scenes::kit {
 
+/// An object with nothing on it under `parent` (or at the root), at a local position: a group, or a
+/// point to place things at.
+engine::GameObject* Empty(std::string name, engine::Transform* parent,
+                          engine::Vector3 localPosition = engine::Vector3::zero());
+
 /// A primitive of one colour under `parent`, at a local position, scale and rotation (Euler degrees).
 engine::GameObject* Shape(std::string name, engine::Transform* parent, engine::PrimitiveMesh mesh, engine::Color color,
                           engine::Vector3 localPosition, engine::Vector3 localScale = engine::Vector3::one(),
                           engine::Vector3 localEuler = engine::Vector3::zero());
+
+/// A box that can be stood on: its mesh and a collider of the same size.
+engine::GameObject* Solid(std::string name, engine::Transform* parent, engine::Color color, engine::Vector3 centre,
+                          engine::Vector3 size);
+
+/// The scene's main camera ("Main Camera", tagged "MainCamera") at `position`, looking at `lookAt`,
+/// clearing to `background`.
+engine::Camera* MainCamera(engine::Vector3 position, engine::Vector3 lookAt, engine::Color background);
 
 /// A UI element anchored at one point of its parent (fractions), placed there with its centre.
 engine::GameObject* UiElement(std::string name, engine::Transform* parent, engine::Vector2 anchor,
@@ -30,6 +44,13 @@ engine::GameObject* UiCover(std::string name, engine::Transform* parent, engine:
 /// A centred label.
 engine::Text* UiLabel(std::string name, engine::Transform* parent, std::string text, int fontSize,
                       engine::Color color, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+
+/// A rectangle of `color` over `element` that only decorates: presses go through it.
+engine::Image* UiBackdrop(engine::GameObject* element, engine::Color color);
+
+/// A centred label that only decorates: presses go through it.
+engine::Text* UiCaption(std::string name, engine::Transform* parent, std::string text, int fontSize,
+                        engine::Color color, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 
 /// A coloured button with a centred caption, calling `onClick` when clicked.
 engine::Button* UiButton(std::string name, engine::Transform* parent, std::string caption, engine::Color color,
@@ -57,5 +78,15 @@ struct PageControl {
 /// line under it and two controls, the first above the second.
 engine::GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
                                  const char* subtitle, PageControl first, PageControl second);
+
+/// The win page of a level screen: "YOU WIN!" over `subtitle`, then NEXT LEVEL and PLAY AGAIN.
+/// (Next only makes sense after a win.)
+engine::GameObject* UiWinPage(std::string name, engine::Transform* parent, const char* subtitle,
+                              std::function<void()> onNext, std::function<void()> onRetry);
+
+/// The lose page of a level screen: `title` over `subtitle`, then RETRY and SKIP LEVEL (AD). (Skip,
+/// a rewarded video, only after a loss.)
+engine::GameObject* UiLosePage(std::string name, engine::Transform* parent, const char* title, const char* subtitle,
+                               std::function<void()> onRetry, std::function<void()> onSkip);
 
 }  // namespace scenes::kit

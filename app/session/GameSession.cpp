@@ -114,7 +114,9 @@ void GameSession::ApplyScriptAndBot() {
         bot_ = content_.createBot(engine.activeSceneIndex());
         if (!bot_) Warn("level " + std::to_string(engine.activeSceneIndex()) + " has no bot; --autoplay does nothing there");
     }
-    if (bot_) bot_->Frame(*input_);
+    // A player cannot touch the game behind an advertisement: the bot waits it out too (the monkey
+    // keeps its own hands off the pointer and the buttons meanwhile).
+    if (bot_ && !engine::Ads::MobileAds::service().showing()) bot_->Frame(*input_);
     if (monkey_) monkey_->Frame(*input_);
 }
 

@@ -44,7 +44,8 @@ void JumpGlassController::FixedUpdate() {
 
 void JumpGlassController::Update() {
     if (!panel || !panel->startGame) return;
-    ClickGlass();
+    // Once a result page shows, play is over: a tap on the page must not jump back onto the bridge.
+    if (!Showing(panel->_win) && !Showing(panel->_lose)) ClickGlass();
     CheckDie();
 }
 

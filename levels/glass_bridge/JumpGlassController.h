@@ -4,7 +4,7 @@
 //
 // On the object tagged "Player", with a Rigidbody (the jump's arc comes from an upward impulse)
 // and an Animator whose states are tagged "Stand" and "Jump". Nothing plays before the panel's
-// startGame.
+// startGame, and no tap chooses a jump once a result page shows.
 #pragma once
 
 #include <string_view>

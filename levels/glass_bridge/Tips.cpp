@@ -8,5 +8,7 @@ void Tips::Start() { targetMesh = target ? target->gameObject().GetComponent<eng
 void Tips::Update() {
     // A mesh is visible when its renderer is enabled on an active object.
     bool meshVisible = targetMesh && targetMesh->isActiveAndEnabled();
-    gameObject().SetActive(meshVisible && player && !player->canJump);
+    // A tap during the walk to the start sets canJump but chooses nothing: only a jump from the start counts.
+    bool chosen = player && player->canJump && player->IsStartJump();
+    gameObject().SetActive(meshVisible && player && !chosen);
 }

@@ -1,5 +1,5 @@
 // Tips: a hint that points at a pane until the player has chosen a first jump; it hides itself
-// for good once the player's contestant has a target or the pane is out of sight.
+// for good once the player's contestant, at the start, has a target, or the pane is out of sight.
 #pragma once
 
 #include "platform/core/Component.h"

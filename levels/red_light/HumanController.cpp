@@ -55,7 +55,8 @@ void HumanController::DragMove() {
         engine::Debug::LogError(std::string("canMove") + FlagText(_canMove));
         return;
     }
-    bool held = engine::Input::GetMouseButton(0);
+    // Once the level is lost a hold runs no more: it ends as at a release.
+    bool held = engine::Input::GetMouseButton(0) && !RunnerRules::LevelLost(panel.get());
     if (held) Move();
     // A release is read against the last step, not the last frame: a frame without a physics
     // step would otherwise swallow it and leave the runner in its run animation. It is the

@@ -21,8 +21,10 @@ void PlayerControl::Update() {
 
 void PlayerControl::DragMove() {
     if (_isDead || !_canMove) return;
-    if (engine::Input::GetMouseButton(0)) Move();
-    if (engine::Input::GetMouseButtonUp(0)) Steps::Stop(*this);
+    // Once the level is lost a hold runs no more, and a run still going ends as at a release.
+    bool lost = RunnerRules::LevelLost(panel.get());
+    if (engine::Input::GetMouseButton(0) && !lost) Move();
+    if (engine::Input::GetMouseButtonUp(0) || (lost && _isRun)) Steps::Stop(*this);
     if (RunnerRules::InStateTagged(_anima.get(), "Stop")) ReduceMove();
 }
 

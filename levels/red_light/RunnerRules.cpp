@@ -44,8 +44,10 @@ void Die(engine::Animator* anima, int deadState, bool isPlayer, MainPanel* panel
     if (soldiers2) soldiers2->SetTrigger("Shoot");
 }
 
+bool LevelLost(const MainPanel* panel) { return panel && Showing(panel->_lose); }
+
 void ShowWin(bool isPlayer, MainPanel* panel) {
-    if (isPlayer && panel) SetShown(panel->_win, true);
+    if (isPlayer && panel && !LevelLost(panel)) SetShown(panel->_win, true);
 }
 
 bool IsFinishZone(const engine::Collider& other) { return other.gameObject().CompareTag("End"); }

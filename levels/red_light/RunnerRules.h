@@ -47,7 +47,10 @@ bool IsCaught(const GhostConrtoller* ghost, bool isWin, bool isDead, const engin
 void Die(engine::Animator* anima, int deadState, bool isPlayer, MainPanel* panel, engine::Animator* soldiers1,
          engine::Animator* soldiers2);
 
-/// The win page, for the player's own runner.
+/// The level is lost while its lose page shows (the clock ran out): the player's runner runs no more.
+bool LevelLost(const MainPanel* panel);
+
+/// The win page, for the player's own runner, unless the level is already lost.
 void ShowWin(bool isPlayer, MainPanel* panel);
 
 /// Whether `other` is the finish zone.

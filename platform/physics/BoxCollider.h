@@ -18,6 +18,7 @@ protected:
         s.size = size;
         return s;
     }
+    std::span<const std::byte> geometryFields() const override { return FieldBytes(center, size); }
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ protected:
         s.direction = direction;
         return s;
     }
+    std::span<const std::byte> geometryFields() const override { return FieldBytes(center, direction); }
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 // static. Sizes are multiplied by the object's lossyScale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/core/Component.h"
 #include "platform/physics/ColliderShape.h"
@@ -34,6 +36,17 @@ protected:
 
     /// The geometry as the collider's fields describe it now.
     virtual ColliderShape shape() const = 0;
+    /// The bytes of the fields shape() reads, when they lie together without padding: the
+    /// simulation compares them before every query to see a changed size cheaply. Empty: it
+    /// compares shape() instead.
+    virtual std::span<const std::byte> geometryFields() const { return {}; }
+    /// The bytes from `first` to the end of `last`, fields declared in that order.
+    template <typename First, typename Last>
+    static std::span<const std::byte> FieldBytes(const First& first, const Last& last) {
+        auto* begin = reinterpret_cast<const std::byte*>(&first);
+        auto* end = reinterpret_cast<const std::byte*>(&last + 1);
+        return {begin, static_cast<size_t>(end - begin)};
+    }
 
 private:
     friend class BulletSimulation;

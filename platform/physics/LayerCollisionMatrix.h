@@ -23,6 +23,8 @@ public:
         Set(layer2, layer1, !ignore);
         return true;
     }
+    /// Rises with every change, so that the simulation can tell when to sort its pairs again.
+    std::uint64_t version() const { return version_; }
     /// Layers outside [0, 31] always collide (objects carry only valid layers).
     bool Collides(int layer1, int layer2) const {
         if (!ValidLayer(layer1) || !ValidLayer(layer2)) return true;
@@ -33,10 +35,13 @@ private:
     void Set(int row, int column, bool collides) {
         std::uint32_t bit = 1u << column;
         auto& mask = collidesWith_[static_cast<size_t>(row)];
-        mask = collides ? (mask | bit) : (mask & ~bit);
+        std::uint32_t changed = collides ? (mask | bit) : (mask & ~bit);
+        if (changed != mask) ++version_;
+        mask = changed;
     }
 
     std::array<std::uint32_t, kLayers> collidesWith_ = Everything();
+    std::uint64_t version_ = 0;
 
     static constexpr std::array<std::uint32_t, kLayers> Everything() {
         std::array<std::uint32_t, kLayers> all{};

@@ -24,6 +24,11 @@ std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask lay
     return World().OverlapSphere(center, radius, layerMask);
 }
 
+int OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results, LayerMask layerMask) {
+    World().OverlapSphere(center, radius, layerMask, results);
+    return static_cast<int>(results.size());
+}
+
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!World().layerCollisions().Ignore(layer1, layer2, ignore))
         Debug::LogError(fmt::format("IgnoreLayerCollision: layers must be between 0 and 31, got {} and {}", layer1, layer2));

@@ -27,6 +27,10 @@ bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistan
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, LayerMask layerMask = LayerMask::Everything());
 /// Every shape on `layerMask` that overlaps or touches the sphere, each once.
 std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask = LayerMask::Everything());
+/// The same into `results` (cleared first; its storage is reused, so a query every frame allocates
+/// nothing once the list has grown); returns how many.
+int OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,
+                  LayerMask layerMask = LayerMask::Everything());
 
 /// Makes shapes on the two layers pass through each other (no contacts, no trigger overlaps), or
 /// collide again; it takes effect at the next step. Layers outside [0, 31] are refused with an

@@ -19,7 +19,13 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask layerMask) {
-    return simulation_->OverlapSphere(center, radius, layerMask);
+    std::vector<Collider*> found;
+    simulation_->OverlapSphere(center, radius, layerMask, found);
+    return found;
+}
+
+void PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask layerMask, std::vector<Collider*>& results) {
+    simulation_->OverlapSphere(center, radius, layerMask, results);
 }
 
 }  // namespace engine

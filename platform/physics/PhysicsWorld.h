@@ -33,6 +33,8 @@ public:
 
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask layerMask);
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask);
+    /// Into `results`, cleared first.
+    void OverlapSphere(Vector3 center, float radius, LayerMask layerMask, std::vector<Collider*>& results);
 
     /// The Bullet side, for the physics components.
     BulletSimulation& simulation() { return *simulation_; }

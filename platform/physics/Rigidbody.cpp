@@ -13,9 +13,10 @@ Vector3 Rigidbody::velocity() const {
 
 void Rigidbody::set_velocity(Vector3 v) {
     v = Vector3::Scale(v, FreePositionAxes(constraints));
-    if (record_ && record_->body)
+    if (record_ && record_->body) {
         record_->body->setLinearVelocity(ToBullet(v));
-    else
+        record_->body->activate(true);
+    } else
         velocity_ = v;
 }
 
@@ -25,11 +26,14 @@ Vector3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::set_angularVelocity(Vector3 w) {
     w = Vector3::Scale(w, FreeRotationAxes(constraints));
-    if (record_ && record_->body)
+    if (record_ && record_->body) {
         record_->body->setAngularVelocity(ToBullet(w));
-    else
+        record_->body->activate(true);
+    } else
         angularVelocity_ = w;
 }
+
+bool Rigidbody::IsSleeping() const { return record_ && BulletSimulation::Sleeping(*record_); }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!record_) return;  // a body out of the simulation takes no forces

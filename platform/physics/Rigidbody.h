@@ -34,6 +34,10 @@ public:
     Vector3 angularVelocity() const;
     void set_angularVelocity(Vector3 w);
 
+    /// A dynamic body that has rested for a while sleeps until something could move it: a velocity
+    /// or force, a body or shape moved, changed or removed where it rests, a change of gravity or layers.
+    bool IsSleeping() const;
+
     /// Applied in the next fixed step (see ForceMode); kinematic bodies ignore forces.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     /// Moves the body to `position` in the next step: a kinematic body travels there (pushing what is

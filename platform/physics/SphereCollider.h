@@ -18,6 +18,7 @@ protected:
         s.radius = radius;
         return s;
     }
+    std::span<const std::byte> geometryFields() const override { return FieldBytes(center, radius); }
 };
 
 }  // namespace engine

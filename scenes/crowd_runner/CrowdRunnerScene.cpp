@@ -112,9 +112,8 @@ Layers DefineLayers() {
 engine::Text* AddWorldLabel(GameObject* anchor, std::string text, int fontSize) {
     auto* canvas = anchor->AddComponent<engine::Canvas>();
     canvas->sortingOrder = -1;
-    engine::Text* label = kit::UiLabel("Count", &anchor->transform(), std::move(text), fontSize, palette::kLabel,
-                                       {0, 0}, {0, 0}, {260, static_cast<float>(fontSize) * 1.4f});
-    label->raycastTarget = false;
+    engine::Text* label = kit::UiCaption("Count", &anchor->transform(), std::move(text), fontSize, palette::kLabel,
+                                         {0, 0}, {0, 0}, {260, static_cast<float>(fontSize) * 1.4f});
     label->gameObject().AddComponent<WorldLabel>();
     return label;
 }
@@ -128,8 +127,7 @@ GameObject* BuildRunner(std::string name, Transform* parent, int layer, Color su
     // Body and head first: CrowdStride poses a member's first two children.
     Shape("Body", &runner->transform(), PrimitiveMesh::Capsule, suit, {0, kRunnerBodyY, 0}, {0.4f, 0.3f, 0.4f});
     Shape("Head", &runner->transform(), PrimitiveMesh::Sphere, palette::kSkin, {0, kRunnerHeadY, 0}, {0.3f, 0.3f, 0.3f});
-    effectPos = GameObject::Create("EffectPos", &runner->transform());
-    effectPos->transform().set_localPosition({0, 0.5f, 0});
+    effectPos = kit::Empty("EffectPos", &runner->transform(), {0, 0.5f, 0});
     auto* shape = runner->AddComponent<engine::SphereCollider>();
     shape->radius = kMemberRadius;
     shape->center = {0, kMemberRadius, 0};
@@ -208,8 +206,8 @@ void BuildGatePair(int index, const GateChoices& choices, int gateLayer) {
     for (int side = 0; side < 2; ++side) {
         const GateKind kind = (side == 0) == helpfulOnLeft ? helpful : harmful;
         const bool gain = kind.type == EBuffType::Add || kind.type == EBuffType::Mul;
-        GameObject* gate = GameObject::Create(side == 0 ? "Left" : "Right", &pair->transform());
-        gate->transform().set_localPosition({side == 0 ? -kGateX : kGateX, 0, 0});
+        GameObject* gate =
+            kit::Empty(side == 0 ? "Left" : "Right", &pair->transform(), {side == 0 ? -kGateX : kGateX, 0, 0});
         auto* buff = gate->AddComponent<LevelTorvikBuff>();
         buff->mBuffType = kind.type;
         buff->buffCoefficient = kind.coefficient;
@@ -218,8 +216,7 @@ void BuildGatePair(int index, const GateChoices& choices, int gateLayer) {
               {kGateWidth, 2.4f, 0.08f});
         for (float x : {-kGateWidth / 2, kGateWidth / 2})
             Shape("Post", g, PrimitiveMesh::Box, palette::kPost, {x, 1.3f, 0}, {0.14f, 2.6f, 0.14f});
-        GameObject* label = GameObject::Create("Label", g);
-        label->transform().set_localPosition({0, 1.5f, 0});
+        GameObject* label = kit::Empty("Label", g, {0, 1.5f, 0});
         AddWorldLabel(label, GateSign(kind.type) + std::to_string(kind.coefficient), 96);
     }
 }
@@ -256,8 +253,7 @@ void BuildSquad(int index, const SquadPlace& place, int enemyLayer,
     }
     team->circle = Shape("Circle", &squad->transform(), PrimitiveMesh::Cylinder, palette::kCircle, {0, 0.01f, 0},
                          {2 * kSquadHalfWidth + 1.5f, 0.005f, 2 * kSquadHalfDepth + 1.5f});
-    GameObject* number = GameObject::Create("Number", &squad->transform());
-    number->transform().set_localPosition({0, 1.6f, 0});
+    GameObject* number = kit::Empty("Number", &squad->transform(), {0, 1.6f, 0});
     AddWorldLabel(number, "", 96)->color = Color{1, 0.9f, 0.9f};
     team->mNumber = number;
 }
@@ -270,8 +266,7 @@ LevelTorvikGiant* BuildGiant(const char* name, Vector3 position, float yaw, floa
     GameObject* body = BuildContestantFigure(&giant->transform(), suit);
     giant->AddComponent<engine::Animator>()->controller = MakeGiantController(name, attackSpeed);
     giant->AddComponent<GiantPose>()->body = body;
-    GameObject* hit = GameObject::Create("HitEffect", &giant->transform());
-    hit->transform().set_localPosition({0, 1.5f, 0.3f});
+    GameObject* hit = kit::Empty("HitEffect", &giant->transform(), {0, 1.5f, 0.3f});
     engine::ParticleSystem* sparks = AddBurst(hit, {0.1f, 200, 0.4f, 4, 0.15f, {1, 0.9f, 0.3f}}, false);
     auto* fighter = giant->AddComponent<LevelTorvikGiant>();
     fighter->mHitEffect = sparks;
@@ -284,29 +279,24 @@ LevelTorvikDestination* BuildDestination() {
     Transform* t = &end->transform();
     Shape("FinishLine", t, PrimitiveMesh::Box, palette::kFinish, {-kDestinationX, 0.01f, 0}, {9, 0.03f, 0.6f});
     Shape("Arena", t, PrimitiveMesh::Box, palette::kArena, {-kDestinationX, 0.0f, 5}, {9, 0.04f, 10});
-    GameObject* smoke = GameObject::Create("Smoke", t);
-    smoke->transform().set_localPosition({0, 0.5f, 0});
+    GameObject* smoke = kit::Empty("Smoke", t, {0, 0.5f, 0});
     engine::ParticleSystem* puff = AddBurst(smoke, {0.5f, 80, 1.2f, 2.5f, 0.6f, {0.9f, 0.9f, 0.9f, 0.8f}}, false);
     auto* destination = end->AddComponent<LevelTorvikDestination>();
     destination->smoke = puff;
     return destination;
 }
 
-GameObject* BuildCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position(kCameraOffset);
-    camera->transform().LookAt(kCameraLooksAhead);
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
-    return camera;
+/// The camera and its follow, created before every label so that it moves before they place themselves.
+LevelTorvikCameraFollow* BuildCamera() {
+    engine::Camera* camera = kit::MainCamera(kCameraOffset, kCameraLooksAhead, palette::kSky);
+    return camera->gameObject().AddComponent<LevelTorvikCameraFollow>();
 }
 
 }  // namespace
 
 void BuildCrowdRunnerScene() {
     const Layers layers = DefineLayers();
-    // First, so that it has moved before the labels place themselves over the scene.
-    GameObject* camera = BuildCamera();
+    LevelTorvikCameraFollow* camera = BuildCamera();
     BuildTrack();
 
     const engine::Prefab member = MemberTemplate(layers.player);
@@ -337,8 +327,7 @@ void BuildCrowdRunnerScene() {
     controller->destination = destination;
     controller->playerGiant = playerGiant;
     controller->enemyGiant = enemyGiant;
-    GameObject* number = GameObject::Create("Number", &crowd->transform());
-    number->transform().set_localPosition({0, 2.2f, 0});
+    GameObject* number = kit::Empty("Number", &crowd->transform(), {0, 2.2f, 0});
     AddWorldLabel(number, std::to_string(kStartMembers), 84);
     controller->number = number;
     crowd->AddComponent<CrowdStride>();
@@ -352,7 +341,7 @@ void BuildCrowdRunnerScene() {
     auto enemyController = MakeRunnerController("enemy");
     for (size_t i = 0; i < kSquads.size(); ++i) BuildSquad(static_cast<int>(i), kSquads[i], layers.enemy, enemyController);
 
-    camera->AddComponent<LevelTorvikCameraFollow>()->target = crowd;
+    camera->target = crowd;
 }
 
 }  // namespace scenes::crowd_runner

@@ -20,11 +20,9 @@ using kit::UiLabel;
 using style::kButtonSize;
 using style::kCentre;
 using style::kGo;
-using style::kGrey;
-using style::kPink;
 using style::kWhite;
 
-constexpr Vector2 kBarSize{300, 36};
+constexpr Vector2 kBarSize{300, 44};
 
 GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
     GameObject* page = kit::UiCover("BeginPanel", canvas, {0, 0, 0, 0.40f});
@@ -39,8 +37,9 @@ GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
     return page;
 }
 
-/// A bar anchored at the canvas's lower-left corner, so that its position is in canvas units.
-engine::Slider* BuildBar(const char* name, Transform* parent, Color fill) {
+/// A bar anchored at the canvas's lower-left corner, so that its position is in canvas units, and
+/// the name of its giant written across it.
+engine::Slider* BuildBar(const char* name, Transform* parent, Color fill, const char* caption) {
     GameObject* bar = kit::UiElement(name, parent, {0, 0}, {0, 0}, kBarSize);
     bar->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
     GameObject* filled = GameObject::Create("Fill", &bar->transform());
@@ -50,6 +49,7 @@ engine::Slider* BuildBar(const char* name, Transform* parent, Color fill) {
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     slider->set_value(1);
+    kit::UiCaption("Caption", &bar->transform(), caption, 30, kWhite, {0.5f, 0.5f}, {0, 0}, kBarSize);
     return slider;
 }
 
@@ -65,26 +65,21 @@ LevelTorvikUI* BuildCrowdRunnerScreen() {
 
     GameObject* fight = GameObject::Create("GamingPanel", t);
     fight->AddComponent<engine::RectTransform>()->StretchToParent();
-    ui->playerHP = BuildBar("PlayerHP", &fight->transform(), {0.25f, 0.55f, 1.0f});
-    ui->enemyHP = BuildBar("EnemyHP", &fight->transform(), {1.0f, 0.3f, 0.3f});
+    ui->playerHP = BuildBar("PlayerHP", &fight->transform(), {0.25f, 0.55f, 1.0f}, "YOUR GIANT");
+    ui->enemyHP = BuildBar("EnemyHP", &fight->transform(), {1.0f, 0.3f, 0.3f}, "ENEMY GIANT");
     GameObject* hint = kit::UiElement("HitTap", &fight->transform(), {0.5f, 0}, {0, 300}, {640, 150});
-    auto* hintBack = hint->AddComponent<engine::Image>();
-    hintBack->color = Color{1, 0.55f, 0.1f, 0.9f};
-    hintBack->raycastTarget = false;
-    UiLabel("Label", &hint->transform(), "TAP FAST!", 80, kWhite, kCentre, {0, 0}, {640, 150})->raycastTarget = false;
+    kit::UiBackdrop(hint, Color{1, 0.55f, 0.1f, 0.9f});
+    kit::UiCaption("Label", &hint->transform(), "TAP FAST!", 80, kWhite, kCentre, {0, 0}, {640, 150});
     ui->hitTap = hint;
     fight->SetActive(false);
     ui->gamingPanel = fight;
 
-    // Next only makes sense after a win, and Skip (a rewarded video) only after a loss.
-    ui->completePanel = kit::UiResultPage("CompletePanel", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!",
-                                          "Your giant stands alone.",
-                                          {"Next", "NEXT LEVEL", kGo, Calls(screen, &LevelTorvikUI::OnNextBtnClick)},
-                                          {"Retry", "PLAY AGAIN", kGrey, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)});
-    ui->failedPanel = kit::UiResultPage("FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "YOU LOST",
-                                        "Pick the bigger gates, and tap faster.",
-                                        {"Retry", "RETRY", kPink, Calls(screen, &LevelTorvikUI::OnRetryBtnClick)},
-                                        {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(screen, &LevelTorvikUI::OnSkipBtnClick)});
+    ui->completePanel = kit::UiWinPage("CompletePanel", t, "Your giant stands alone.",
+                                       Calls(screen, &LevelTorvikUI::OnNextBtnClick),
+                                       Calls(screen, &LevelTorvikUI::OnRetryBtnClick));
+    ui->failedPanel = kit::UiLosePage("FailedPanel", t, "YOU LOST", "Pick the bigger gates, and tap faster.",
+                                      Calls(screen, &LevelTorvikUI::OnRetryBtnClick),
+                                      Calls(screen, &LevelTorvikUI::OnSkipBtnClick));
     return ui;
 }
 

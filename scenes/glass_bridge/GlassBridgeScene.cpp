@@ -35,6 +35,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 using kit::Shape;
+using kit::Solid;
 
 namespace palette {
 constexpr Color kSky{0.10f, 0.12f, 0.22f};
@@ -72,13 +73,6 @@ Layers DefineLayers() {
     engine::Physics::IgnoreLayerCollision(layers.shard, layers.contestant);
     engine::Physics::IgnoreLayerCollision(layers.shard, layers.chasm);
     return layers;
-}
-
-/// A box that can be stood on: its mesh and a collider of the same size.
-GameObject* Solid(const char* name, Transform* parent, Color color, Vector3 position, Vector3 size) {
-    GameObject* go = Shape(name, parent, PrimitiveMesh::Box, color, position, size);
-    go->AddComponent<engine::BoxCollider>();
-    return go;
 }
 
 void BuildSurroundings(const Layers& layers) {
@@ -218,12 +212,9 @@ void BuildTips(Transform* firstRow, JumpGlassController* player) {
 
 /// Behind and above the player, looking down the bridge; it follows the player.
 void BuildCamera(GameObject& player) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position(kPlayerSpawn + Vector3{0, 5.5f, -6});
-    camera->transform().LookAt(kPlayerSpawn + Vector3{0, 0, 7});
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
-    camera->AddComponent<FllowCamera>()->target = &player;
+    GameObject& camera =
+        kit::MainCamera(kPlayerSpawn + Vector3{0, 5.5f, -6}, kPlayerSpawn + Vector3{0, 0, 7}, palette::kSky)->gameObject();
+    camera.AddComponent<FllowCamera>()->target = &player;
 }
 
 constexpr MainPanelTexts kTexts{

@@ -133,15 +133,10 @@ SugarController* BuildNeedle(const std::vector<Sugar*>& shapes) {
 
 /// Above the candy, from the player's side, the whole disc in view; it shakes with the candy.
 void BuildCamera(engine::Animator* shaker) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position({0, 0.34f, -0.17f});
-    camera->transform().LookAt({0, 0, 0.012f});
-    auto* view = camera->AddComponent<engine::Camera>();
-    view->backgroundColor = palette::kTable;
+    engine::Camera* view = kit::MainCamera({0, 0.34f, -0.17f}, {0, 0, 0.012f}, palette::kTable);
     view->nearClipPlane = 0.01f;
     view->farClipPlane = 5;
-    camera->AddComponent<CandyShake>()->shaker = shaker;
+    view->gameObject().AddComponent<CandyShake>()->shaker = shaker;
 }
 
 }  // namespace

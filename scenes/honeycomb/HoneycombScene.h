@@ -15,7 +15,7 @@ inline constexpr float kNeedleSpeed = 0.025f;
 
 /// Object paths of the screen, from the canvas "Canvas".
 inline constexpr const char* kScreenPath = "Canvas/SugarUI";
-inline constexpr const char* kStartButtonPath = "Canvas/SugarUI/BeginPanel/StartButton";
+inline constexpr const char* kStartButtonPath = "Canvas/SugarUI/GamingPanel/BeginPanel/StartButton";
 inline constexpr const char* kClockPath = "Canvas/SugarUI/GamingPanel/TimeFrame/Time";
 inline constexpr const char* kWarningPath = "Canvas/SugarUI/GamingPanel/Warning";
 inline constexpr const char* kReleasePath = "Canvas/SugarUI/GamingPanel/Release";
@@ -32,7 +32,7 @@ inline constexpr const char* kNeedleName = "Needle";
 inline constexpr const char* kCandyName = "Candy";
 
 /// Input-script lines that start play: the begin page's start control.
-inline constexpr const char* kStartScript = "0 click Canvas/SugarUI/BeginPanel/StartButton\n";
+inline constexpr const char* kStartScript = "0 click Canvas/SugarUI/GamingPanel/BeginPanel/StartButton\n";
 
 /// The scene's name in the build list.
 inline constexpr const char* kSceneName = "Honeycomb";

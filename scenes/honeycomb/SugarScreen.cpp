@@ -4,6 +4,7 @@
 #include "platform/ui/Slider.h"
 #include "scenes/LoseLine.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenStyle.h"
 #include "scenes/honeycomb/CarvingMeter.h"
 #include "scenes/honeycomb/HoneycombScene.h"
 
@@ -18,39 +19,30 @@ using engine::Transform;
 using engine::Vector2;
 using kit::Calls;
 using kit::UiButton;
+using kit::UiCaption;
 using kit::UiCover;
 using kit::UiElement;
 using kit::UiLabel;
 using SugarHoneycombs::Scripts::SugarController;
 using SugarHoneycombs::Scripts::SugarUI;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kButtonSize{620, 150};
-constexpr Color kGo{0.10f, 0.58f, 0.44f};
-constexpr Color kPink{0.90f, 0.22f, 0.42f};
-constexpr Color kGrey{0.35f, 0.35f, 0.38f};
-constexpr Color kWhite = Color::white();
+using style::kBottomCentre;
+using style::kButtonSize;
+using style::kCentre;
+using style::kGo;
+using style::kTopCentre;
+using style::kWhite;
+
 constexpr Color kHoney{0.96f, 0.72f, 0.28f};
 constexpr Color kBarBack{0, 0, 0, 0.55f};
-
-/// A label that only decorates: the pointer goes through it.
-engine::Text* Caption(const char* name, Transform* parent, const char* text, int size, Vector2 anchor, Vector2 at,
-                      Vector2 box) {
-    engine::Text* label = UiLabel(name, parent, text, size, kWhite, anchor, at, box);
-    label->raycastTarget = false;
-    return label;
-}
 
 /// A bar of `size` at the top of the screen: its dark back, a fill that a Slider sets, a caption above.
 engine::Slider* Bar(const char* name, Transform* parent, const char* caption, Vector2 at, Vector2 size, Color fill,
                     engine::Image** fillImage) {
-    Caption((std::string(name) + "Caption").c_str(), parent, caption, 34, kTop, at + Vector2{0, 42}, {size.x, 44});
-    GameObject* bar = UiElement(name, parent, kTop, at, size);
-    auto* back = bar->AddComponent<engine::Image>();
-    back->color = kBarBack;
-    back->raycastTarget = false;
+    UiCaption(std::string(name) + "Caption", parent, caption, 34, kWhite, kTopCentre, at + Vector2{0, 42},
+              {size.x, 44});
+    GameObject* bar = UiElement(name, parent, kTopCentre, at, size);
+    kit::UiBackdrop(bar, kBarBack);
     GameObject* fillObject = UiCover("Fill", &bar->transform(), fill);
     fillObject->GetComponent<engine::Image>()->raycastTarget = false;
     auto* slider = bar->AddComponent<engine::Slider>();
@@ -69,10 +61,10 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
     screen.warningPanel = warning->GetComponent<engine::Image>();
     screen.warningPanel->raycastTarget = false;
 
-    GameObject* frame = UiElement("TimeFrame", t, kTop, {0, -110}, {360, 130});
+    GameObject* frame = UiElement("TimeFrame", t, kTopCentre, {0, -110}, {360, 130});
     frame->AddComponent<engine::Image>()->color = kBarBack;
-    screen.countTime = Caption("Time", &frame->transform(), SugarUI::TimeText(SugarUI::kCountdownSec).c_str(), 84,
-                               kCentre, {0, 0}, {360, 130});
+    screen.countTime = UiCaption("Time", &frame->transform(), SugarUI::TimeText(SugarUI::kCountdownSec), 84, kWhite,
+                                 kCentre, {0, 0}, {360, 130});
 
     auto* meter = page->AddComponent<CarvingMeter>();
     meter->carving = carving;
@@ -85,14 +77,12 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
     GameObject* tick = UiElement("WarningMark", &meter->pressure->transform(), {warnAt, 0.5f}, {0, 0}, {8, 64});
     tick->AddComponent<engine::Image>()->raycastTarget = false;
 
-    Caption("Hint", t, "Hold the screen to carve along the line.\nLet go before the candy cracks.", 40, kBottom,
-            {0, 170}, {1000, 140});
+    UiCaption("Hint", t, "Hold the screen to carve along the line.\nLet go before the candy cracks.", 40, kWhite,
+              kBottomCentre, {0, 170}, {1000, 140});
 
     GameObject* release = UiElement("Release", t, kCentre, {0, -560}, {720, 170});
-    screen.release = release->AddComponent<engine::Image>();
-    screen.release->color = {0.90f, 0.22f, 0.42f, 0.95f};
-    screen.release->raycastTarget = false;
-    Caption("Label", &release->transform(), "LET GO!", 96, kCentre, {0, 0}, {720, 170});
+    screen.release = kit::UiBackdrop(release, {0.90f, 0.22f, 0.42f, 0.95f});
+    UiCaption("Label", &release->transform(), "LET GO!", 96, kWhite, kCentre, {0, 0}, {720, 170});
     release->SetActive(false);
     return page;
 }
@@ -122,23 +112,19 @@ SugarUI* BuildSugarScreen(Transform* canvas, SugarController* carving) {
     Transform* t = &root->transform();
 
     screen->gamingPanel = BuildGamingPanel(t, *screen, carving);
-    screen->beginPanel = BuildBeginPanel(t, handle);
-    // Next after a carved shape, Skip (a rewarded video) after a broken one; Retry on both.
-    screen->completePanel =
-        kit::UiResultPage("CompletePanel", t, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", "The shape came out whole.",
-                          {"Next", "NEXT LEVEL", kGo, Calls(handle, &SugarUI::OnNextBtnClick)},
-                          {"Retry", "PLAY AGAIN", kGrey, Calls(handle, &SugarUI::OnRetryBtnClick)});
-    screen->failedPanel = kit::UiResultPage(
-        "FailedPanel", t, {0.35f, 0.02f, 0.06f, 0.80f}, "ELIMINATED", kCrackedLine,
-        {"Retry", "RETRY", kPink, Calls(handle, &SugarUI::OnRetryBtnClick)},
-        {"Skip", "SKIP LEVEL (AD)", kGrey, Calls(handle, &SugarUI::OnSkipBtnClick)});
+    // The begin page lies over the in-game page, inside it: the needle moves from the scene's
+    // start, and a candy cracked (or carved) before the start control hides the begin page with the
+    // in-game page instead of leaving its text showing through the result page.
+    screen->beginPanel = BuildBeginPanel(&screen->gamingPanel->transform(), handle);
+    screen->completePanel = kit::UiWinPage("CompletePanel", t, "The shape came out whole.",
+                                           Calls(handle, &SugarUI::OnNextBtnClick),
+                                           Calls(handle, &SugarUI::OnRetryBtnClick));
+    screen->failedPanel = kit::UiLosePage("FailedPanel", t, "ELIMINATED", kCrackedLine,
+                                          Calls(handle, &SugarUI::OnRetryBtnClick),
+                                          Calls(handle, &SugarUI::OnSkipBtnClick));
     // The page says how the level was lost: the clock, hidden with the in-game page, read "00 00".
-    GameObject* subtitle = &screen->failedPanel->transform().Find("Subtitle")->gameObject();
-    auto* line = subtitle->AddComponent<LoseLine>();
-    line->text = subtitle->GetComponent<engine::Text>();
+    LoseLine* line = AddLoseLine(*screen->failedPanel, kCrackedLine, kTimeUpLine);
     line->clockRanOut = [clock = screen->countTime] { return clock && clock->text == SugarUI::kTimeUpText; };
-    line->lostInPlay = kCrackedLine;
-    line->timeUp = kTimeUpLine;
     return screen;
 }
 

@@ -1,6 +1,6 @@
 // SugarScreen: builds the honeycomb level's screen under the canvas: "SugarUI" with the in-game
-// page (clock, carving and pressure bars, warning overlay, release hint), the begin page and the
-// complete and failed pages, their controls bound to SugarUI.
+// page (clock, carving and pressure bars, warning overlay, release hint, and the begin page over
+// them) and the complete and failed pages, their controls bound to SugarUI.
 #pragma once
 
 #include "levels/honeycomb/SugarController.h"

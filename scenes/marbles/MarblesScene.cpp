@@ -22,6 +22,8 @@
 #include "scenes/PlayerPanelScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
+#include "scenes/marbles/HiddenCount.h"
+#include "scenes/marbles/OutcomeLine.h"
 #include "scenes/marbles/ScoreBoard.h"
 #include "scenes/marbles/WorldCaption.h"
 
@@ -35,6 +37,7 @@ using engine::PrimitiveMesh;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
+using kit::Empty;
 using kit::Shape;
 using namespace GuessTheNumber;
 
@@ -73,11 +76,9 @@ constexpr Vector3 kEnemyHolderAt{-0.3f, kHolderY, 1.5f};
 constexpr Vector3 kEnemyPalmAt{0, 0.03f, 1.1f};
 constexpr Vector3 kReceiveAt{0, 0.15f, 2.3f};
 
-GameObject* Empty(const char* name, Transform* parent, Vector3 localPosition = Vector3::zero()) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().set_localPosition(localPosition);
-    return go;
-}
+// The turn's prompt near the bottom edge, and the outcome of a call over it (pixels).
+constexpr Vector2 kPromptAt{0, 120};
+constexpr Vector2 kPromptSize{1040, 200};
 
 /// The marble: a small glass ball that can be pressed, with a kinematic body the hands move.
 engine::Prefab MarbleTemplate() {
@@ -191,12 +192,10 @@ void BuildInfo(Transform* referee) {
         {"choose", "HIDE YOUR MARBLES\nTap marbles of your pile to hide them,\nthen tap OK. The enemy calls odd or even."},
     };
     for (const auto& prompt : prompts) {
-        GameObject* back = kit::UiElement(prompt.name, &root->transform(), style::kBottomCentre, {0, 120}, {1040, 200});
-        auto* shade = back->AddComponent<engine::Image>();
-        shade->color = palette::kPill;
-        shade->raycastTarget = false;
-        kit::UiLabel("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0}, {1020, 200})
-            ->raycastTarget = false;
+        GameObject* back = kit::UiElement(prompt.name, &root->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
+        kit::UiBackdrop(back, palette::kPill);
+        kit::UiCaption("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0},
+                       kPromptSize - Vector2{20, 0});
         back->SetActive(false);
     }
     root->AddComponent<InfoMgr>();
@@ -241,17 +240,29 @@ ScoreBoard* BuildScore(Transform* canvas) {
     } sides[] = {{"you", "YOU", style::kTopLeft, {190, -250}}, {"enemy", "ENEMY", style::kTopRight, {-190, -250}}};
     for (const auto& side : sides) {
         GameObject* pill = kit::UiElement(side.name, &score->transform(), side.anchor, side.at, {300, 120});
-        auto* back = pill->AddComponent<engine::Image>();
-        back->color = palette::kPill;
-        back->raycastTarget = false;
-        kit::UiLabel("title", &pill->transform(), side.title, 38, style::kWhite, style::kCentre, {-70, 0}, {150, 120})
-            ->raycastTarget = false;
-        engine::Text* count = kit::UiLabel("count", &pill->transform(), "10", 80, style::kWhite, style::kCentre, {75, 0},
-                                           {140, 120});
-        count->raycastTarget = false;
+        kit::UiBackdrop(pill, palette::kPill);
+        kit::UiCaption("title", &pill->transform(), side.title, 38, style::kWhite, style::kCentre, {-70, 0},
+                       {150, 120});
+        engine::Text* count = kit::UiCaption("count", &pill->transform(), "10", 80, style::kWhite, style::kCentre,
+                                             {75, 0}, {140, 120});
         (side.name == std::string("you") ? board->playerCount : board->enemyCount) = count;
     }
     return board;
+}
+
+/// What the last call did, over the prompt (same place, opaque) until the next turn begins.
+OutcomeLine* BuildOutcome(Transform* canvas) {
+    GameObject* group = GameObject::Create("Outcome", canvas);
+    group->AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* outcome = group->AddComponent<OutcomeLine>();
+    GameObject* line = kit::UiElement("line", &group->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
+    outcome->back = line->AddComponent<engine::Image>();
+    outcome->back->raycastTarget = false;
+    outcome->text = kit::UiCaption("text", &line->transform(), "", 50, style::kWhite, style::kCentre, {0, 0},
+                                   kPromptSize - Vector2{20, 0});
+    outcome->line = line;
+    line->SetActive(false);
+    return outcome;
 }
 
 /// On-screen captions over the five buttons, shown with them.
@@ -264,31 +275,36 @@ void BuildCaptions(Transform* canvas, Transform* buttons) {
     } labels[] = {{"myself/odd", "ODD"}, {"myself/even", "EVEN"}, {"myself/ok", "OK"},
                   {"enemy/odd", "ODD"},  {"enemy/even", "EVEN"}};
     for (const auto& label : labels) {
-        engine::Text* text = kit::UiLabel(label.path, &captions->transform(), label.text, 44, style::kWhite,
-                                          {0, 0}, {0, 0}, {200, 70});
-        text->raycastTarget = false;
+        engine::Text* text = kit::UiCaption(label.path, &captions->transform(), label.text, 44, style::kWhite,
+                                            {0, 0}, {0, 0}, {200, 70});
         auto* caption = text->gameObject().AddComponent<WorldCaption>();
         caption->target = buttons->Find(label.path);
         caption->offset = {0, 0.06f, 0};
     }
 }
 
+/// How many marbles the player has hidden so far, over the player's fist while it is shown.
+void BuildHiddenCount(Transform* canvas, Transform* hands, GameMgr* duel) {
+    engine::Text* text = kit::UiCaption("Hidden", canvas, "", 46, style::kWhite, {0, 0}, {0, 0}, {320, 70});
+    auto* caption = text->gameObject().AddComponent<WorldCaption>();
+    caption->target = hands->Find("myself/myfist");
+    caption->offset = {0, 0.32f, 0};
+    text->gameObject().AddComponent<HiddenCount>()->duel = duel;
+}
+
 void BuildCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position({0, 4.6f, -4.3f});
-    camera->transform().LookAt({0, 0, 0.15f});
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kRoom;
+    kit::MainCamera({0, 4.6f, -4.3f}, {0, 0, 0.15f}, palette::kRoom);
 }
 
 constexpr PlayerPanelTexts kTexts{
     "MARBLES",
-    "Odd or even: win all of the enemy's marbles.",
-    "Take turns. When the enemy hides marbles in its fist,\ntap ODD or EVEN: guess right and you win "
-    "that many,\nguess wrong and you pay that many.\n\nWhen it is your turn to hide, tap marbles of "
-    "your pile,\nthen OK: the enemy guesses.\nWhoever has fewer than two marbles loses.",
-    "The enemy has no marbles left.",
-    "You ran out of marbles.",
+    "Odd or even: win the enemy's marbles.",
+    "Ten marbles each; take turns.\n"
+    "The enemy hides some: tap ODD\nor EVEN. Right, you win them;\nwrong, you pay as many.\n"
+    "You hide: tap your marbles,\nthen OK. The enemy guesses.\n"
+    "Below two marbles, you lose.",
+    "The enemy has fewer than two marbles left.",
+    "You have fewer than two marbles left.",
 };
 
 }  // namespace
@@ -319,7 +335,9 @@ void BuildMarblesScene() {
     // The counts and the buttons' captions first, so that the panel's pages are drawn over them.
     GameObject* canvas = BuildCanvas();
     BuildScore(&canvas->transform())->duel = duel;
+    BuildOutcome(&canvas->transform())->duel = duel;
     BuildCaptions(&canvas->transform(), &buttons.mgr->transform());
+    BuildHiddenCount(&canvas->transform(), &hands.mgr->transform(), duel);
     BuildPlayerPanel(&canvas->transform(), kTexts);
 }
 

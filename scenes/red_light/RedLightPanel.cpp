@@ -18,9 +18,8 @@ void BuildLightBanner(engine::Transform* canvas, GhostConrtoller* ghost) {
     engine::GameObject* plate = kit::UiElement("Plate", &banner->transform(), {0.5f, 1}, {0, -270}, {900, 120});
     auto* background = plate->AddComponent<engine::Image>();
     background->raycastTarget = false;
-    engine::Text* text = kit::UiLabel("Text", &plate->transform(), LightBanner::kGreen, 64, engine::Color::white(),
-                                      {0.5f, 0.5f}, {0, 0}, {900, 120});
-    text->raycastTarget = false;
+    engine::Text* text = kit::UiCaption("Text", &plate->transform(), LightBanner::kGreen, 64, engine::Color::white(),
+                                        {0.5f, 0.5f}, {0, 0}, {900, 120});
     plate->SetActive(false);
     auto* lights = banner->AddComponent<LightBanner>();
     lights->ghost = ghost;
@@ -33,9 +32,8 @@ void BuildLightBanner(engine::Transform* canvas, GhostConrtoller* ghost) {
 engine::GameObject* BuildShotFlash(engine::Transform* canvas) {
     engine::GameObject* flash = kit::UiCover("ShotFlash", canvas, {0.9f, 0.05f, 0.05f, 0.35f});
     flash->GetComponent<engine::Image>()->raycastTarget = false;
-    engine::Text* bang = kit::UiLabel("Bang", &flash->transform(), "BANG!", 180, engine::Color::white(),
-                                      {0.5f, 0.5f}, {0, -640}, {900, 260});
-    bang->raycastTarget = false;
+    kit::UiCaption("Bang", &flash->transform(), "BANG!", 180, engine::Color::white(), {0.5f, 0.5f}, {0, -640},
+                   {900, 260});
     flash->SetActive(false);
     return flash;
 }

@@ -94,8 +94,7 @@ GhostConrtoller* BuildDoll() {
     // The head rests rolled half a turn, (0, 0, 180); its face is built the other way up so that it
     // looks upright and away from the field. The watch orientation (180, 0, 0) is then the same
     // head turned half a turn about the vertical: upright, facing the runners.
-    GameObject* head = GameObject::Create("Head", t);
-    head->transform().set_localPosition({0, 5.7f, 0});
+    GameObject* head = kit::Empty("Head", t, {0, 5.7f, 0});
     head->transform().set_localEulerAngles({0, 0, 180});
     GameObject* face = GameObject::Create("Face", &head->transform());
     face->transform().set_localEulerAngles({0, 0, 180});
@@ -218,16 +217,12 @@ void BuildComputerRunners(GhostConrtoller* ghost, const Soldiers& soldiers,
 
 /// Behind and above the player, looking down the field.
 void BuildCamera(GameObject* player) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position({0, 5, -8});
-    camera->transform().LookAt({0, 1, 8});
-    auto* lens = camera->AddComponent<engine::Camera>();
-    lens->backgroundColor = palette::kSky;
+    engine::Camera* lens = kit::MainCamera({0, 5, -8}, {0, 1, 8}, palette::kSky);
     lens->fieldOfView = 60;
-    auto* follow = camera->AddComponent<FllowCamera>();
+    GameObject& camera = lens->gameObject();
+    auto* follow = camera.AddComponent<FllowCamera>();
     follow->target = player;
-    camera->AddComponent<FixMobileDepth>();
+    camera.AddComponent<FixMobileDepth>();
 }
 
 }  // namespace

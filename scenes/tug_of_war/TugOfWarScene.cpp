@@ -35,6 +35,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 using kit::Shape;
+using kit::Solid;
 
 namespace palette {
 constexpr Color kSky{0.08f, 0.09f, 0.16f};
@@ -61,13 +62,6 @@ constexpr float kBladeZ = 1.1f;
 constexpr float kBladeY = 6;
 constexpr float kContestantMassKg = 1;
 constexpr float kBladeMassKg = 5;
-
-/// A box that can be stood on: its mesh and a collider of the same size.
-GameObject* Solid(const char* name, Transform* parent, Color color, Vector3 centre, Vector3 size) {
-    GameObject* go = Shape(name, parent, PrimitiveMesh::Box, color, centre, size);
-    go->AddComponent<engine::BoxCollider>();
-    return go;
-}
 
 /// The two raised platforms, the drop between them and its floor, and the trigger "wall00" where
 /// the fallen land.
@@ -124,6 +118,8 @@ TugOfWar::TeamMgr* BuildMatch() {
     auto controller = MakePullerController();
 
     GameObject* match = GameObject::Create("TugOfWar");
+    // Before the contestants: a fall they report in a frame decides the match in the next one.
+    auto* teamMgr = match->AddComponent<TugOfWar::TeamMgr>();
     Transform* m = &match->transform();
     GameObject* mine = GameObject::Create("team00", m);
     GameObject* theirs = GameObject::Create("team01", m);
@@ -140,7 +136,7 @@ TugOfWar::TeamMgr* BuildMatch() {
     Shape("Line", &rope->transform(), PrimitiveMesh::Cylinder, palette::kRope, {0, 0, 0},
           {0.08f, ropeLength / 2, 0.08f}, {90, 0, 0});
     Shape("Flag", &rope->transform(), PrimitiveMesh::Box, palette::kFlag, {0, -0.3f, 0}, {0.05f, 0.5f, 0.3f});
-    return match->AddComponent<TugOfWar::TeamMgr>();
+    return teamMgr;
 }
 
 /// The blade on its frame over the enemy's edge; it drops when the match is won. The frame stands
@@ -166,10 +162,7 @@ void BuildBlade() {
 
 /// A plain UI rectangle that only decorates.
 engine::Image* Bar(const char* name, Transform* parent, Color color, Vector2 position, Vector2 size) {
-    auto* image = kit::UiElement(name, parent, style::kCentre, position, size)->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
+    return kit::UiBackdrop(kit::UiElement(name, parent, style::kCentre, position, size), color);
 }
 
 engine::RectTransform* RectOf(engine::Image* image) { return image->GetComponent<engine::RectTransform>(); }
@@ -193,8 +186,7 @@ TugOfWar::ClickSensor* BuildGauge(Transform* canvas) {
     tint->lower = sensor->mLowSign;
     tint->upper = sensor->mUpSign;
     tint->marker = force;
-    auto* label = kit::UiLabel("Label", g, "FORCE", 34, style::kWhite, style::kCentre, {0, -310}, {160, 50});
-    label->raycastTarget = false;
+    kit::UiCaption("Label", g, "FORCE", 34, style::kWhite, style::kCentre, {0, -310}, {160, 50});
     return sensor;
 }
 
@@ -207,12 +199,12 @@ void BuildHandPose(const char* name, Transform* hint, float drop, bool tapping) 
     if (tapping) Bar("Touch", p, Color{1, 1, 1, 0.6f}, {0, 130}, {90, 14});
 }
 
-/// The tapping hint beside the gauge: the hand in two poses and a word of what to do.
+/// The tapping hint under the gauge: the hand in two poses and a word of what to do. It keeps to
+/// the bottom corner, clear of the start page's guide text and of the page's controls.
 GameObject* BuildHint(Transform* canvas) {
-    GameObject* hint = kit::UiElement("click", canvas, {1, 0.5f}, {-340, -60}, {240, 420});
+    GameObject* hint = kit::UiElement("click", canvas, {1, 0}, {-110, 230}, {200, 380});
     Transform* h = &hint->transform();
-    auto* words = kit::UiLabel("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 170}, {240, 90});
-    words->raycastTarget = false;
+    kit::UiCaption("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 150}, {200, 90});
     BuildHandPose("thumb0", h, 0, false);
     BuildHandPose("thumb1", h, 24, true);
     hint->transform().Find("thumb1")->gameObject().SetActive(false);
@@ -223,11 +215,7 @@ GameObject* BuildHint(Transform* canvas) {
 /// Behind and above the player's team, looking along the rope over the drop; it follows the rope
 /// and glides to the drop's edge on a loss, over the enemy's fallen on a win.
 void BuildCamera(GameObject& rope) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().set_position({0, 7, -kFirstZ - 10});
-    camera->transform().LookAt({0, 0, 3});
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kSky;
+    GameObject& camera = kit::MainCamera({0, 7, -kFirstZ - 10}, {0, 0, 3}, palette::kSky)->gameObject();
 
     auto viewpoint = [](const char* name, Vector3 at, Vector3 lookAt) {
         GameObject* point = GameObject::Create(name);
@@ -235,7 +223,7 @@ void BuildCamera(GameObject& rope) {
         point->transform().LookAt(lookAt);
         return point;
     };
-    auto* mover = camera->AddComponent<TugOfWar::CameraMov>();
+    auto* mover = camera.AddComponent<TugOfWar::CameraMov>();
     mover->mFocusTarget = &rope;
     // In the open side of the drop, between its two walls, looking at the fallen of the losing side.
     mover->mEdgeFocus = viewpoint("EdgeFocus", {3.4f, kDropFloorY / 2 + 1.5f, 0}, {0, kDropFloorY, -kEdgeZ / 2});
@@ -244,9 +232,9 @@ void BuildCamera(GameObject& rope) {
 
 constexpr PlayerPanelTexts kTexts{
     "TUG OF WAR",
-    "Pull the other team over the edge before they pull yours.",
-    "Tap anywhere to push the force marker up;\nit sinks on its own.\n\nKeep it inside the green band "
-    "and your team pulls.\nOutside it, the other team does.",
+    "Pull the other team over the edge\nbefore they pull yours.",
+    "Tap anywhere to push the force\nmarker up; it sinks on its own.\n\nKeep it inside the green band\n"
+    "and your team pulls.\nOutside it, theirs does.",
     "The other team went over the edge.",
     "Your team was pulled over the edge.",
 };

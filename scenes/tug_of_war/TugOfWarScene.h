@@ -12,7 +12,7 @@
 //
 // Gauge (UI units, on the canvas "Canvas"): "Canvas/Gauge" at the right edge holds the band's
 // highlight "Band", its markers "Lower" and "Upper" and the force marker "Force"; the tapping hint
-// "Canvas/click" beside it holds the two poses "thumb0" and "thumb1".
+// "Canvas/click" under it holds the two poses "thumb0" and "thumb1".
 #pragma once
 
 #include "scenes/PlayerPanelScreen.h"

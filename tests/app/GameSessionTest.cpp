@@ -1,6 +1,9 @@
 #include "AppFixture.h"
 
 #include "app/HeadlessRunner.h"
+#include "platform/ads/AdService.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/core/Random.h"
 
 using app::LevelResult;
@@ -80,6 +83,22 @@ TEST_F(SessionTest, AutoplayGivesEachLoadedSceneAFreshBotThatPlaysEveryFrame) {
     ASSERT_EQ(game.botsMade, 2);
     // The reload comes at the end of frame 31: the first bot played frames 1 to 31, the second 32 to 40.
     EXPECT_EQ(game.botFrames, (std::vector<int>{31, 9}));
+}
+
+TEST_F(SessionTest, TheBotWaitsOutAnAdvertisementOnScreenAsAPlayerMust) {
+    app::SessionOptions options;
+    options.autoplay = true;
+    auto session = Start(std::move(options));
+    auto ad = engine::Ads::InterstitialAd::Create("sim-interstitial-1");
+    ad->LoadAd(engine::Ads::AdRequest{});
+    Run(*session, 2);
+    ASSERT_TRUE(ad->IsLoaded());
+    ad->Show();
+    Run(*session, 10);
+    EXPECT_EQ(game.botFrames, (std::vector<int>{2})) << "the bot played behind the advertisement";
+    engine::Ads::MobileAds::service().CloseShowingAd();
+    Run(*session, 3);
+    EXPECT_GT(game.botFrames.at(0), 2);
 }
 
 TEST_F(SessionTest, WithoutAutoplayNoBotIsMade) {

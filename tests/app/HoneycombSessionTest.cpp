@@ -68,15 +68,23 @@ protected:
     std::unique_ptr<app::GameSession> session;
 };
 
-TEST_F(HoneycombSessionTest, CarvingTheShapeOutWinsAndNextGoesOnToTheFollowingLevel) {
+class HoneycombCompleteTest : public HoneycombSessionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HoneycombCompleteTest, CarvingTheShapeOutWinsAndNextGoesOnWhileRetryPlaysItAgain) {
+    const bool next = GetParam();
     Open();
     ASSERT_TRUE(BeginPageShows());
     Click(layout::kStartButtonPath);
     CarveOut();
     ASSERT_EQ(session->result(), LevelResult::Win);
-    Click(layout::kCompleteNextPath);
-    EXPECT_EQ(ActiveLevel(), FollowingLevel());
+    Click(next ? layout::kCompleteNextPath : layout::kCompleteRetryPath);
+    Frames(1);
+    EXPECT_EQ(ActiveLevel(), next ? FollowingLevel() : Level());
+    EXPECT_EQ(session->result(), LevelResult::None);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, HoneycombCompleteTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Next" : "Retry"; });
 
 TEST_F(HoneycombSessionTest, CrackingTheCandyLosesAndRetryStartsTheLevelAfresh) {
     Open();

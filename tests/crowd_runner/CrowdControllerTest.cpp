@@ -1,6 +1,7 @@
 // The crowd's run on the real scene: steering by drags within the track, the camera behind it,
 // the counter, a squad fought and left behind, and the arrival that starts the giant fight.
 #include "levels/crowd_runner/LevelTorvikDestination.h"
+#include "platform/ui/Canvas.h"
 #include "tests/crowd_runner/CrowdRunnerLevel.h"
 
 namespace crowd_runner_test {
@@ -42,6 +43,18 @@ TEST_F(CrowdControllerTest, DraggingFarToOneSideHoldsTheCrowdAtTheTracksEdgeAndT
         EXPECT_EQ(camera.position().x, 0);
         EXPECT_NEAR(camera.position().z - Anchor().position().z, -11, 1e-4f) << "it follows the crowd forward";
     }
+}
+
+TEST_F(CrowdControllerTest, TheCounterFloatsWhereTheCrowdShowsInTheFrameDrawn) {
+    Load();
+    StartPlay();
+    Simulate(0.5);
+    engine::Transform& number = Controller().number->transform();
+    const auto& label = *number.Find("Count")->gameObject().GetComponent<engine::RectTransform>();
+    const float perUnit = label.canvas()->scaleFactor();
+    const Vector3 seen = engine::Camera::main()->WorldToScreenPoint(number.position());
+    EXPECT_NEAR(label.anchoredPosition.x, seen.x / perUnit, 0.01f);
+    EXPECT_NEAR(label.anchoredPosition.y, seen.y / perUnit, 0.01f) << "placed after the camera has followed the crowd";
 }
 
 TEST_F(CrowdControllerTest, TheCounterShowsTheCrowdsSizeEveryFrameAlsoAfterTheLevelIsDecided) {

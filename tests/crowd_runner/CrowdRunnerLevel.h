@@ -22,7 +22,7 @@
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
 #include "scenes/crowd_runner/CrowdRunnerScene.h"
-#include "support/HeadlessTest.h"
+#include "support/LevelTest.h"
 
 namespace crowd_runner_test {
 
@@ -36,15 +36,14 @@ using LevelTorvik::Scripts::LevelTorvikController;
 using LevelTorvik::Scripts::LevelTorvikPlayerPool;
 namespace layout = scenes::crowd_runner;
 
-class CrowdRunnerLevel : public testing_support::HeadlessTest {
+class CrowdRunnerLevel : public testing_support::LevelTest {
 protected:
     static int BuildIndex() { return scenes::BuildIndexOf(layout::kSceneName); }
 
     /// Builds the level with the generator seeded with `seed`; nothing has started yet, so a test
     /// may change the scene as a builder would before the first frame.
     void Build(std::uint32_t seed = 1) {
-        engine::Random::InitState(seed);
-        LoadBuildList(scenes::GameBuildList(), BuildIndex());
+        LoadLevel(layout::kSceneName, seed);
     }
     /// Builds the level and runs its first frame.
     void Load(std::uint32_t seed = 1) {

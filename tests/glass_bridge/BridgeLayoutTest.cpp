@@ -77,7 +77,7 @@ TEST_F(BridgeLayoutTest, ARetryLeavesOnlyTheNewLayoutInMainsLists) {
 
     ASSERT_TRUE(engine::UI::ClickButton("Canvas/Panel/Lose/Retry"));
     Step(2);
-    ASSERT_EQ(engine::SceneManager::GetActiveScene().buildIndex, kBuildIndex);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().buildIndex, BuildIndex());
     EXPECT_TRUE(Main::Instance().AiChoice().empty());
     const auto& safe = Main::Instance().TrueGroups();
     ASSERT_EQ(static_cast<int>(safe.size()), layout::kRows);

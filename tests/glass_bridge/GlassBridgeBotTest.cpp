@@ -1,23 +1,16 @@
 // The level's bot on the real scene: it starts play through the pages, learns the safe path by
 // watching, crosses and taps the finishing platform, whatever the seed.
 #include "autoplay/BotRegistry.h"
-#include "autoplay/PlayToResult.h"
 #include "autoplay/GlassBridgeBot.h"
 #include "tests/glass_bridge/GlassBridgeLevel.h"
 
 namespace glass_bridge_test {
 namespace {
 
-class GlassBridgeBotTest : public GlassBridgeLevel {
-protected:
-    /// Plays frames with the bot until a result page shows or `seconds` pass.
-    void PlayWithBot(autoplay::Bot& bot, double seconds) {
-        autoplay::PlayToResult(bot, *input, static_cast<int>(seconds * 60));
-    }
-};
+class GlassBridgeBotTest : public GlassBridgeLevel {};
 
-TEST_F(GlassBridgeBotTest, TheRegistryGivesTheGlassBridgeBotForBuildIndexOne) {
-    auto bot = autoplay::CreateBot(kBuildIndex);
+TEST_F(GlassBridgeBotTest, TheRegistryGivesTheGlassBridgeBotForTheLevelsScene) {
+    auto bot = autoplay::CreateBot(BuildIndex());
     EXPECT_NE(dynamic_cast<autoplay::GlassBridgeBot*>(bot.get()), nullptr);
 }
 

@@ -1,6 +1,5 @@
-// GlassBridgeLevel: a headless fixture on the real glass-bridge scene (build index 1 of the game's
-// build list), with what a player sees and does: the panes, the contestants, the pages, taps on
-// the screen.
+// GlassBridgeLevel: a headless fixture on the real glass-bridge scene of the game's build list, with
+// what a player sees and does: the panes, the contestants, the pages, taps on the screen.
 #pragma once
 
 #include <functional>
@@ -14,13 +13,10 @@
 #include "levels/glass_bridge/JumpAI.h"
 #include "levels/glass_bridge/JumpGlassController.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/UI.h"
-#include "scenes/BuildList.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
-#include "support/HeadlessTest.h"
+#include "support/LevelTest.h"
 #include "support/MainPanelView.h"
 
 namespace glass_bridge_test {
@@ -30,14 +26,13 @@ using engine::Vector2;
 using engine::Vector3;
 namespace layout = scenes::glass_bridge;
 
-inline constexpr int kBuildIndex = 1;
-
-class GlassBridgeLevel : public testing_support::HeadlessTest {
+class GlassBridgeLevel : public testing_support::LevelTest {
 protected:
+    static int BuildIndex() { return scenes::BuildIndexOf(layout::kSceneName); }
+
     /// Loads the level with the engine's generator seeded with `seed`, and runs its first frame.
     void Load(std::uint32_t seed = 1) {
-        engine::Random::InitState(seed);
-        LoadBuildList(scenes::GameBuildList(), kBuildIndex);
+        LoadLevel(layout::kSceneName, seed);
         Step();
     }
 
@@ -58,14 +53,6 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Player().IsStartJump() && ReadyToChoose(); }, 10));
     }
 
-    /// A finger on the screen where `world` shows: down on this frame, up on the next.
-    void TapAt(Vector3 world) {
-        Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
-        PointerHeld(true, {screen.x, screen.y});
-        Step();
-        PointerHeld(false, {screen.x, screen.y});
-        Step();
-    }
     /// Taps pane `pane` of row `row` and waits until the contestant may choose again (it has
     /// landed), or 3 s.
     void JumpTo(int row, int pane) {

@@ -159,7 +159,10 @@ TEST_F(PlayerJumperTest, TheHintShowsUntilTheFirstChoice) {
         EXPECT_NEAR(arrows[static_cast<size_t>(pane)]->transform().position().x, PaneAt(0, pane).x, 0.01f);
         EXPECT_NE(arrows[static_cast<size_t>(pane)]->material().color, Player().tipColor.front().color);
     }
-    StartAndReachTheStart();
+    StartPlay();
+    Step(10);
+    TapAt(PaneAt(0, SafePane(0)));  // during the walk to the start: no choice yet
+    ASSERT_TRUE(StepUntil([] { return Player().IsStartJump() && ReadyToChoose(); }, 10));
     EXPECT_TRUE(hint->activeSelf());
     TapAt(PaneAt(0, SafePane(0)));
     EXPECT_FALSE(hint->activeSelf());
@@ -191,6 +194,22 @@ TEST_F(PlayerJumperTest, ThePlatformWinsOnlyFromTheLastRowAndOnlyOnce) {
     Step(90);
     EXPECT_EQ(winShown, 1);
     EXPECT_LT(Vector3::Distance(PlayerPosition(), EndPos()), 0.3f);
+    EXPECT_FALSE(LosePage().activeSelf());
+}
+
+TEST_F(PlayerJumperTest, OnceTheWinPageShowsATapOnItNoLongerJumpsBackOntoTheBridge) {
+    Load();
+    StartAndReachTheStart();
+    for (int row = 0; row < layout::kRows; ++row) JumpTo(row, SafePane(row));
+    TapAt(EndPos() + Vector3{0, 0, 0.8f});
+    ASSERT_TRUE(StepUntil([] { return ReadyToChoose(); }, 3));
+    // On the platform, the breaking pane of the last row is within reach, behind the win page.
+    const int last = layout::kRows - 1;
+    ASSERT_LT(Vector3::Distance(PlayerPosition(), PaneAt(last, 1 - SafePane(last))), JumpGlassController::kReach);
+    TapAt(PaneAt(last, 1 - SafePane(last)));
+    Step(120);
+    EXPECT_LT(Vector3::Distance(PlayerPosition(), EndPos()), 0.3f);
+    EXPECT_TRUE(WinPage().activeSelf());
     EXPECT_FALSE(LosePage().activeSelf());
 }
 

@@ -19,7 +19,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/honeycomb/CandyLayout.h"
 #include "scenes/honeycomb/HoneycombScene.h"
-#include "support/HeadlessTest.h"
+#include "support/LevelTest.h"
 
 namespace honeycomb_test {
 
@@ -30,12 +30,11 @@ using SugarHoneycombs::Scripts::SugarController;
 using SugarHoneycombs::Scripts::SugarUI;
 namespace layout = scenes::honeycomb;
 
-class HoneycombLevel : public testing_support::HeadlessTest {
+class HoneycombLevel : public testing_support::LevelTest {
 protected:
     /// Loads the level with the engine's generator seeded with `seed`, and runs its first frame.
     void Load(std::uint32_t seed = 1) {
-        engine::Random::InitState(seed);
-        LoadBuildList(scenes::GameBuildList(), scenes::BuildIndexOf(layout::kSceneName));
+        LoadLevel(layout::kSceneName, seed);
         Step();
     }
     /// Presses the begin page's start control, as a person would.

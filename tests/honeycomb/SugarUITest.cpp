@@ -73,6 +73,35 @@ TEST_F(SugarUITest, TheFlashFadesInFromTransparentAndTheHintShowsDuringTheFirstW
     EXPECT_FALSE(ReleaseHintShown());
 }
 
+TEST_F(SugarUITest, TheFlashPassesTenTimesToAndFromItsBrightestThenStaysClear) {
+    Load();
+    StartPlay();
+    Screen().OpenWarning();
+    constexpr int kPassFrames = 21;  // 0.35 s
+    for (int pass = 1; pass <= SugarUI::kWarningPasses + 1; ++pass) {
+        Step(kPassFrames);
+        const bool atBrightest = pass % 2 == 1 && pass <= SugarUI::kWarningPasses;
+        EXPECT_NEAR(Screen().warningPanel->color.a, atBrightest ? SugarUI::kWarningAlpha : 0, 0.01) << "pass " << pass;
+    }
+}
+
+TEST_F(SugarUITest, AResultReachedBeforeTheStartControlShowsItsPageAlone) {
+    // The needle moves from the scene's start: holding on the begin page cracks the candy, and a
+    // carved outline rises, under it.
+    for (bool carved : {false, true}) {
+        SCOPED_TRACE(carved ? "carved" : "cracked");
+        Load();
+        if (carved) {
+            Carving().speed = 0;
+            Carving().SetPosAndRot(Carving().OutlineLength());
+        }
+        PointerHeld(true);
+        ASSERT_TRUE(StepUntil([] { return Failed() || Complete(); }, 6));
+        EXPECT_EQ(Complete(), carved);
+        EXPECT_FALSE(::Showing(Screen().beginPanel)) << "the begin page does not show through the result page";
+    }
+}
+
 TEST_F(SugarUITest, AShapeCarvedOutAsTheClockRunsOutIsStillWon) {
     Load();
     StartPlay();

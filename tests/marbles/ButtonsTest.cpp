@@ -95,6 +95,7 @@ TEST_F(ButtonsTest, AReloadedDuelStartsWithTheLockOpenAndItsButtonsWork) {
     GameEventSystem::ClearAllEvent();  // as the HUD does before it loads a scene
     E().LoadSceneNow(BuildIndex());
     EXPECT_FALSE(GuessTheNumber::AbButton::PressLocked());
+    StartPlay();
     StepUntil([] { return Duel().mGameTurn != Turn::None; }, 1);
     if (Duel().mGameTurn != Turn::PlayerTurn) Duel().PlayerTurn();
     RecordEvents();

@@ -119,6 +119,45 @@ INSTANTIATE_TEST_SUITE_P(
                    SinglePlay::EnemyMiss, -1, 12, Result::Win}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Told {
+    Turn turn;
+    int pick;
+    Call call;
+    const char* words;
+};
+
+class OutcomeLineTest : public MarblesLevel, public ::testing::WithParamInterface<Told> {};
+
+TEST_P(OutcomeLineTest, AResolvedCallIsToldOverThePromptUntilTheNextTurnBegins) {
+    const Told told = GetParam();
+    LoadStartingWith(told.turn);
+    GameObject& line = At("Canvas/Outcome/line");
+    EXPECT_FALSE(line.activeSelf());
+    if (told.turn == Turn::PlayerTurn) {
+        Duel().mEnemyPick = told.pick;
+        told.call == Call::Odd ? Duel().PlayerGuessOdd() : Duel().PlayerGuessEven();
+        Step();
+    } else {
+        Duel().mPlayerPick = told.pick;
+        told.call == Call::Odd ? Duel().EnemyGuessOdd() : Duel().EnemyGuessEven();
+        Simulate(1.95);
+    }
+    ASSERT_TRUE(line.activeSelf());
+    EXPECT_EQ(line.transform().Find("text")->gameObject().GetComponent<engine::Text>()->text, told.words);
+    Simulate(2.7);
+    EXPECT_TRUE(line.activeSelf());
+    Simulate(0.2);
+    EXPECT_FALSE(line.activeSelf()) << "the next turn's prompt shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, OutcomeLineTest,
+    ::testing::Values(Told{Turn::PlayerTurn, 3, Call::Odd, "RIGHT!\nThe enemy hid 3: you win 3 marbles."},
+                      Told{Turn::PlayerTurn, 1, Call::Even, "WRONG!\nThe enemy hid 1: you pay 1 marble."},
+                      Told{Turn::PlayerTurn, 0, Call::Even, "RIGHT!\nThe enemy hid 0: no marble changes hands."},
+                      Told{Turn::EnemyTurn, 2, Call::Odd, "THE ENEMY CALLED ODD: WRONG\nYou hid 2: you win 2 marbles."},
+                      Told{Turn::EnemyTurn, 4, Call::Even, "THE ENEMY CALLED EVEN: RIGHT\nYou hid 4: you pay 4 marbles."}));
+
 TEST_F(DuelTest, AfterADecisionTheReleasePlaysTheSmokeGoesOffAt2_8sAndNoTurnFollows) {
     LoadStartingWith(Turn::PlayerTurn);
     Duel().mPlayerNumber = 17;
@@ -134,6 +173,7 @@ TEST_F(DuelTest, AfterADecisionTheReleasePlaysTheSmokeGoesOffAt2_8sAndNoTurnFoll
     Simulate(4);
     EXPECT_EQ(Duel().mGameTurn, Turn::PlayerTurn) << "no turn begins after the duel is decided";
     EXPECT_TRUE(Shown(layout::kGuessPromptPath));
+    EXPECT_TRUE(Shown("Canvas/Outcome/line")) << "the last call stays told over the prompt";
     EXPECT_EQ(Occupied(), 12) << "the two marbles won still land in the pile";
 }
 

@@ -14,9 +14,11 @@
 #include "levels/marbles/MarbleMgr.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
+#include "scenes/PlayerPanelScreen.h"
 #include "scenes/marbles/MarblesScene.h"
-#include "support/HeadlessTest.h"
+#include "support/LevelTest.h"
 
 namespace marbles_test {
 
@@ -31,22 +33,28 @@ using GuessTheNumber::SinglePlay;
 using GuessTheNumber::Turn;
 namespace layout = scenes::marbles;
 
-class MarblesLevel : public testing_support::HeadlessTest {
+class MarblesLevel : public testing_support::LevelTest {
 protected:
     static int BuildIndex() { return scenes::BuildIndexOf(layout::kSceneName); }
 
-    /// Loads the level with the engine's generator seeded with `seed` and runs its first frame.
-    void Load(std::uint32_t seed = 1) {
+    /// Loads the level with the engine's generator seeded with `seed`, runs its first frame and,
+    /// unless told not to, presses through the start page (PLAY, then START).
+    void Load(std::uint32_t seed = 1, bool startPlay = true) {
         GameEventSystem::Init();
         GameEventSystem::ClearAllEvent();  // as the HUD does before every load
-        engine::Random::InitState(seed);
-        LoadBuildList(scenes::GameBuildList(), BuildIndex());
+        LoadLevel(layout::kSceneName, seed);
         Step();
+        if (startPlay) StartPlay();
+    }
+    /// PLAY, then START on the start page that covers the table.
+    static void StartPlay() {
+        ASSERT_TRUE(engine::UI::ClickButton(scenes::kGuideButtonPath));
+        ASSERT_TRUE(engine::UI::ClickButton(scenes::kPlayerStartButtonPath));
     }
     /// Loads the level with the first seed from 1 whose duel begins with `turn`, and runs until it has begun.
-    void LoadStartingWith(Turn turn) {
+    void LoadStartingWith(Turn turn, bool startPlay = true) {
         for (std::uint32_t seed = 1;; ++seed) {
-            Load(seed);
+            Load(seed, startPlay);
             Step();
             if (Duel().mGameTurn == turn) return;
         }
@@ -73,18 +81,9 @@ protected:
     static bool Shown(const char* path) { return At(path).activeInHierarchy(); }
 
     /// A finger on the screen where `object` shows: down on this frame, up on the next.
-    void Press(GameObject& object) {
-        Vector3 px = engine::Camera::main()->WorldToScreenPoint(object.transform().position());
-        PointerHeld(true, {px.x, px.y});
-        Step();
-        PointerHeld(false, {px.x, px.y});
-        Step();
-    }
+    void Press(GameObject& object) { TapAt(object.transform().position()); }
     /// Only the press, for tests that count frames from it.
-    void PressDown(GameObject& object) {
-        Vector3 px = engine::Camera::main()->WorldToScreenPoint(object.transform().position());
-        PointerHeld(true, {px.x, px.y});
-    }
+    void PressDown(GameObject& object) { PressDownAt(object.transform().position()); }
     void Release() { input->state.pointerHeld = false; }
 
     /// Records every firing of the events that reach the referee or the HUD, in order.

@@ -45,12 +45,29 @@ TEST_F(PileTest, APressedMarbleIsPickedOnceFliesIntoTheFistAndHidesThere) {
     EXPECT_EQ(sent, (std::vector<GameEvent>{GameEvent::PlayerPick, GameEvent::PlayerHasPick}));
     EXPECT_EQ(Duel().mPlayerPick, 1);
     EXPECT_EQ(marble.transform().parent(), &MyHolder()) << "it leaves its anchor at once";
+    EXPECT_EQ(GameObject::Find("Canvas")->transform().Find("Hidden")->gameObject().GetComponent<engine::Text>()->text,
+              "1 HIDDEN")
+        << "the player sees how many are in the fist";
 
     Press(marble);  // still on its way, in view
     EXPECT_EQ(sent.size(), 2u) << "a marble is picked once";
     EXPECT_TRUE(StepUntil([&] { return !marble.activeSelf(); }, 2));
     EXPECT_LE((marble.transform().position() - MyHolder().position()).sqrMagnitude(), 0.04f);
     EXPECT_EQ(Duel().mPlayerPick, 1);
+}
+
+TEST_F(PileTest, TheStartPageCoversTheTableUntilPlayStarts) {
+    LoadStartingWith(Turn::EnemyTurn, false);  // the duel has begun behind the start page
+    RecordEvents();
+    Press(MarbleOn(0).gameObject());
+    Press(At(layout::kMyOkPath));
+    EXPECT_TRUE(sent.empty()) << "the taps stay on the start page";
+    ASSERT_TRUE(engine::UI::ClickButton(scenes::kGuideButtonPath));
+    Press(MarbleOn(0).gameObject());
+    EXPECT_TRUE(sent.empty()) << "and on its guide";
+    ASSERT_TRUE(engine::UI::ClickButton(scenes::kPlayerStartButtonPath));
+    Press(MarbleOn(0).gameObject());
+    EXPECT_EQ(Sent(GameEvent::PlayerPick), 1);
 }
 
 TEST_F(PileTest, DuringAPlayersTurnPressesOnThePileDoNothing) {

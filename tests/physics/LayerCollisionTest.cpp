@@ -77,6 +77,28 @@ TEST_F(LayerCollisionTest, IgnoringAPairThatTouchesDropsItsContactAtTheNextStep)
     EXPECT_GT(BallHeight(), 0.3f);
 }
 
+TEST_F(LayerCollisionTest, AnObjectMovedToAnotherLayerCollidesAsThatLayerFromTheNextStep) {
+    constexpr int kGhostLayer = 9;
+    engine::Physics::IgnoreLayerCollision(kFloorLayer, kGhostLayer);
+    FixedSteps(30);
+    ASSERT_NEAR(BallHeight(), 0.5f, 0.05f);
+
+    ball->gameObject().layer = kGhostLayer;  // the ball's layer: it sinks through the floor
+    FixedSteps(10);
+    EXPECT_LT(BallHeight(), 0.3f);
+    ball->gameObject().layer = kBallLayer;  // while inside it: pushed back out
+    FixedSteps(60);
+    EXPECT_EQ(counter->collisions, 2);
+    EXPECT_GT(BallHeight(), 0.3f);
+
+    ball->gameObject().layer = kFloorLayer;
+    FixedSteps(1);
+    ASSERT_GT(BallHeight(), 0.3f);
+    floor->gameObject().layer = kGhostLayer;  // the floor's layer: the ball sinks again
+    FixedSteps(10);
+    EXPECT_LT(BallHeight(), 0.3f);
+}
+
 TEST_F(LayerCollisionTest, TriggersOnIgnoredLayersReportNoOverlap) {
     floor->isTrigger = true;
     engine::Physics::IgnoreLayerCollision(kFloorLayer, kBallLayer);

@@ -181,3 +181,32 @@ TEST_F(TransformSyncTest, TheSameSceneSimulatesToTheSamePosesEveryRun) {
     }
     EXPECT_GT(first.back().x * first.back().x + first.back().z * first.back().z, 0.01f) << "the pile toppled";
 }
+
+TEST_F(TransformSyncTest, QueriesBetweenStepsSeeEveryWriteSinceTheLastQuery) {
+    // A query syncs only what changed since the last sync: each kind of change must still be seen.
+    GameObject* shelf = Object("shelf", {0, 0, 0});
+    BoxCollider* book = Box("book", {0, 0, 0}, Vector3::one(), &shelf->transform());
+    Rigidbody* ball = Ball("ball", {5, 0, 0});
+    ball->useGravity = false;
+    FixedSteps(1);
+    auto topAt = [](Vector3 p) {
+        RaycastHit hit;
+        return Physics::Raycast(p + Vector3{0, 10, 0}, {0, -1, 0}, hit) ? hit.point.y : -100.0f;
+    };
+    EXPECT_NEAR(topAt({0, 0, 0}), 0.5f, 1e-3f);
+    EXPECT_NEAR(topAt({0, 0, 0}), 0.5f, 1e-3f) << "nothing written: the same";
+
+    shelf->transform().set_position({0, 1, 0});  // a parent, two queries after the last step
+    EXPECT_NEAR(topAt({0, 0, 0}), 1.5f, 1e-3f);
+    book->transform().set_localPosition({2, 0, 0});  // the shape's own transform
+    EXPECT_NEAR(topAt({2, 0, 0}), 1.5f, 1e-3f);
+    EXPECT_LT(topAt({0, 0, 0}), -99);
+    book->size = {1, 2, 1};  // its size alone
+    EXPECT_NEAR(topAt({2, 0, 0}), 2.0f, 1e-3f);
+    book->transform().SetParent(nullptr, true);  // a new parent (none), the same world pose
+    shelf->transform().set_position({0, 5, 0});
+    EXPECT_NEAR(topAt({2, 0, 0}), 2.0f, 1e-3f);
+    ball->transform().set_position({-5, 0, 0});  // a body
+    EXPECT_NEAR(topAt({-5, 0, 0}), 0.5f, 1e-3f);
+    EXPECT_LT(topAt({5, 0, 0}), -99);
+}

@@ -162,6 +162,22 @@ TEST_F(PlayerDrivenHumanTest, ThroughTheFinishZoneItLogsStopOncePerReleaseNotOnE
     EXPECT_EQ(CountLog("Stop"), 2);
 }
 
+TEST_F(PlayerDrivenHumanTest, OnceTheClockHasRunOutItStopsAsAtAReleaseAndCannotReachTheLine) {
+    Load();
+    HumanController& human = DriveThePlayerWithHumanController();
+    StartPlay();
+    testing_support::LevelClock().cutDownTime = 1;
+    PlayerObject().transform().set_position({0, 0, scenes::red_light::kFinishStartZ - 5});
+    PointerHeld(true);
+    ASSERT_TRUE(StepUntil([] { return testing_support::LevelClock().isLose; }, 2));
+    Step(2);
+    EXPECT_FALSE(human.IsRun());
+    EXPECT_EQ(CountLog("Stop"), 1);
+    Simulate(6);  // still holding
+    EXPECT_FALSE(human.IsWin());
+    EXPECT_EQ(TimesShown(WinPage()), 0);
+}
+
 TEST_F(PlayerDrivenHumanTest, OnceDeadItWritesBothDiagnosticLinesOnEveryStep) {
     Load();
     HumanController& human = DriveThePlayerWithHumanController();

@@ -55,6 +55,27 @@ TEST_F(PlayerRunnerTest, NeverTouchingTheScreenIsNeverShotButLosesWhenTheClockRu
     EXPECT_FLOAT_EQ(PlayerZ(), z);
 }
 
+TEST_F(PlayerRunnerTest, OnceTheClockHasRunOutARunEndsAndHoldingCannotReachTheLine) {
+    Load();
+    StartPlay();
+    // A second left, five units from the line, running from the first note of the song: it lasts
+    // long enough for the slowest contestant to cross before the doll turns.
+    Clock().cutDownTime = 1;
+    PlayerObject().transform().set_position({0, 0, scenes::red_light::kFinishStartZ - 5});
+    PointerHeld(true);
+    ASSERT_TRUE(StepUntil([] { return Clock().isLose; }, 2));
+    Step();
+    EXPECT_FALSE(Player().IsRun()) << "the run ends with the clock";
+    Simulate(6);  // still holding
+    EXPECT_FALSE(Player().IsWin());
+    EXPECT_EQ(TimesShown(WinPage()), 0);
+    EXPECT_LT(PlayerZ(), scenes::red_light::kFinishStartZ);
+    // A step across the line in the frame the clock ran out reaches the zone after the loss.
+    PlayerObject().transform().set_position({0, 0, scenes::red_light::kFinishStartZ + 0.5f});
+    Simulate(0.5);
+    EXPECT_EQ(TimesShown(WinPage()), 0);
+}
+
 TEST_F(PlayerRunnerTest, HoldingRunsStraightDownTheFieldAtASpeedDrawnOncePerPlay) {
     std::set<int> speeds;
     for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {

@@ -1,23 +1,16 @@
 // The level's bot on the real scene: it starts play through the pages and runs only on green,
 // reaching the finish zone and the win page whatever the seed.
 #include "autoplay/BotRegistry.h"
-#include "autoplay/PlayToResult.h"
 #include "autoplay/RedLightBot.h"
 #include "tests/red_light/RedLightLevel.h"
 
 namespace red_light_test {
 namespace {
 
-class RedLightBotTest : public RedLightLevel {
-protected:
-    /// Plays frames with the bot until a result page shows or `seconds` pass.
-    void PlayWithBot(autoplay::Bot& bot, double seconds) {
-        autoplay::PlayToResult(bot, *input, static_cast<int>(seconds * 60));
-    }
-};
+class RedLightBotTest : public RedLightLevel {};
 
-TEST_F(RedLightBotTest, TheRegistryGivesTheRedLightBotForBuildIndexZero) {
-    auto bot = autoplay::CreateBot(0);
+TEST_F(RedLightBotTest, TheRegistryGivesTheRedLightBotForTheLevelsScene) {
+    auto bot = autoplay::CreateBot(BuildIndex());
     EXPECT_NE(dynamic_cast<autoplay::RedLightBot*>(bot.get()), nullptr);
 }
 

@@ -1,5 +1,5 @@
-// RedLightLevel: a headless fixture on the real red-light scene (build index 0 of the game's build
-// list), with what a player sees: the doll's head and song, the contestants, the pages.
+// RedLightLevel: a headless fixture on the real red-light scene of the game's build list, with what
+// a player sees: the doll's head and song, the contestants, the pages.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,7 @@
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
 #include "scenes/red_light/RedLightScene.h"
-#include "support/HeadlessTest.h"
+#include "support/LevelTest.h"
 #include "support/MainPanelView.h"
 
 namespace red_light_test {
@@ -45,12 +45,13 @@ public:
     }
 };
 
-class RedLightLevel : public testing_support::HeadlessTest {
+class RedLightLevel : public testing_support::LevelTest {
 protected:
+    static int BuildIndex() { return scenes::BuildIndexOf(scenes::red_light::kSceneName); }
+
     /// Loads the level with the engine's generator seeded with `seed`, and runs its first frame.
     void Load(std::uint32_t seed = 1) {
-        engine::Random::InitState(seed);
-        LoadBuildList(scenes::GameBuildList(), 0);
+        LoadLevel(scenes::red_light::kSceneName, seed);
         for (GameObject* page : {&WinPage(), &LosePage()}) {
             engine::Ref<GameObject> watched = page;
             E().observers().activeChanged.push_back([this, watched](GameObject& go, bool active) {

@@ -4,6 +4,7 @@
 
 #include "framework/GameEventSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/tug_of_war/PullerPose.h"
 
 namespace tug_of_war_test {
 namespace {
@@ -70,6 +71,23 @@ TEST_F(FallAndCameraTest, AFallerPassesThroughOtherTriggersAndIsFrozenWhereItEnt
     EXPECT_EQ(contestant.transform().position(), landed);
     EXPECT_EQ(contestant.GetComponent<engine::Animator>()->currentStateTag(), "Down");
     EXPECT_EQ(Match().mFinal, Final::Win);
+}
+
+TEST_F(FallAndCameraTest, ThePlayersTeamFrozenWhenItGoesOverStillShowsItsFallAndLiesWhereItLands) {
+    Load();
+    std::vector<engine::Ref<GameObject>> team;
+    for (auto* prisoner : TeamObject("team00").GetComponentsInChildren<TugOfWar::Prisoner>())
+        team.emplace_back(&prisoner->gameObject());
+    StartPlay();  // and never a tap: the force stays under the band
+    ASSERT_FALSE(TeamAnimates());
+    ASSERT_GE(FramesUntil([] { return FailShown(); }, 15), 0);
+    for (const auto& contestant : team) {
+        SCOPED_TRACE(contestant->name);
+        EXPECT_EQ(contestant->GetComponent<engine::Animator>()->currentStateTag(), "Pull") << "its animator still frozen";
+        EXPECT_FALSE(contestant->GetComponent<engine::Rigidbody>()->useGravity) << "landed";
+        const GameObject& figure = *contestant->GetComponent<scenes::tug_of_war::PullerPose>()->body;
+        EXPECT_LT(std::abs(figure.transform().up().y), 0.2f) << "the figure lies on the floor";
+    }
 }
 
 TEST_F(FallAndCameraTest, DuringTheMatchTheCameraKeepsItsDistanceToTheRopeAndOnlyMovesAlongIt) {

@@ -6,7 +6,10 @@
 #include "platform/ads/AdPolicy.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UI.h"
 
 namespace tug_of_war_test {
 namespace {
@@ -29,6 +32,29 @@ TEST_F(HudTest, TheTitleShowsTheLevelsNumberAndEveryElementOfThePanelIsFound) {
     for (const auto& line : log) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     EXPECT_TRUE(Shown("Gauge"));
     EXPECT_TRUE(HintShown());
+}
+
+TEST_F(HudTest, TheTapHintLeavesEveryTextAndControlOfTheStartAndGuidePagesClear) {
+    Load();
+    const engine::Transform* hint = &CanvasElement("click").transform();
+    const engine::Rect h = hint->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    auto expectClear = [&](const char* page) {
+        std::vector<engine::UI::DrawItem> items;
+        engine::UI::CollectDrawList(items);
+        for (const auto& item : items) {
+            const GameObject& drawn = item.graphic->gameObject();
+            bool ownPart = false;
+            for (const engine::Transform* t = &drawn.transform(); t && !ownPart; t = t->parent()) ownPart = t == hint;
+            if (ownPart || (!dynamic_cast<const engine::Text*>(item.graphic) && !drawn.GetComponent<engine::Button>()))
+                continue;
+            const engine::Rect& r = item.screenRect;
+            const bool apart = r.xMax() <= h.xMin() || h.xMax() <= r.xMin() || r.yMax() <= h.yMin() || h.yMax() <= r.yMin();
+            EXPECT_TRUE(apart) << drawn.name << " of the " << page << " lies under the tap hint";
+        }
+    };
+    expectClear("start page");
+    ASSERT_TRUE(engine::UI::ClickButton(scenes::kGuideButtonPath));
+    expectClear("guide page");
 }
 
 TEST_F(HudTest, StartingPlayFiresUIGameStartAndTheLevelsEventsReachTheirCallbacks) {

@@ -133,7 +133,12 @@ TEST_P(EndSequenceTest, TheTeamsSlideAtSpeedTwoToTheLosersEdgeAndTheResultComesA
     Load();
     StartPlay();
     PushOverTheEdge(c.fallingTeam);
-    ASSERT_GE(FramesUntil([] { return Match().IsGameFinished(); }, 2), 0);
+    const auto& faller = *TeamObject(c.fallingTeam).transform().GetChild(0)->gameObject().GetComponent<TugOfWar::Prisoner>();
+    ASSERT_GE(FramesUntil([&] { return faller.HasFalled(); }, 2), 0);
+    EXPECT_FALSE(Match().IsGameFinished()) << "the fall is reported; the match decides on the next frame";
+    EXPECT_TRUE(Sensor().ShouldClick());
+    Step();
+    ASSERT_TRUE(Match().IsGameFinished());
     const float decidedAt = engine::Time::time();
     EXPECT_FALSE(HintShown()) << "HideClick at once";
 

@@ -137,6 +137,24 @@ TEST_F(TapSensorTest, TheBandsNewGoalsFollowHowFarThePlayersTeamHasMoved) {
     }
 }
 
+TEST_F(TapSensorTest, TheBandNeverJumpsEachBoundCoversThirteenPercentOfTheWayToItsGoalAFrame) {
+    Load();
+    const float lowerAtStart = Sensor().Lower(), upperAtStart = Sensor().Upper();
+    ASSERT_GE(FramesUntil([&] { return Sensor().Lower() != lowerAtStart; }, 3), 0) << "the first new goals";
+    // The goals stand for at least two seconds; each frame's move is 87 % of the last one.
+    float lower = Sensor().Lower(), upper = Sensor().Upper();
+    float lowerMove = lower - lowerAtStart, upperMove = upper - upperAtStart;
+    EXPECT_LE(std::abs(lowerMove), 0.13f * 25 + 1e-4f) << "13 % of a goal at most 25 away";
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const float nextLower = Sensor().Lower(), nextUpper = Sensor().Upper();
+        ASSERT_NEAR(nextLower - lower, lowerMove * 0.87f, 1e-3f) << "frame " << frame;
+        ASSERT_NEAR(nextUpper - upper, upperMove * 0.87f, 1e-3f) << "frame " << frame;
+        lowerMove = nextLower - lower, upperMove = nextUpper - upper;
+        lower = nextLower, upper = nextUpper;
+    }
+}
+
 TEST_F(TapSensorTest, AfterStopClickTapsChangeNothingAndNoEventIsSent) {
     Load();
     StartPlay();

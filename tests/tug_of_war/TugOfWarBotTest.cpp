@@ -3,19 +3,12 @@
 #include "TugOfWarLevel.h"
 
 #include "autoplay/BotRegistry.h"
-#include "autoplay/PlayToResult.h"
 #include "autoplay/TugOfWarBot.h"
 
 namespace tug_of_war_test {
 namespace {
 
-class TugOfWarBotTest : public TugOfWarLevel {
-protected:
-    /// Plays frames with the bot until a result page shows or `seconds` pass.
-    void PlayWithBot(autoplay::Bot& bot, double seconds) {
-        autoplay::PlayToResult(bot, *input, static_cast<int>(seconds * 60));
-    }
-};
+class TugOfWarBotTest : public TugOfWarLevel {};
 
 TEST_F(TugOfWarBotTest, TheRegistryGivesTheTugOfWarBotForTheLevelsScene) {
     auto bot = autoplay::CreateBot(BuildIndex());

@@ -18,7 +18,7 @@
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
-#include "support/HeadlessTest.h"
+#include "support/LevelTest.h"
 
 namespace tug_of_war_test {
 
@@ -28,7 +28,7 @@ namespace layout = scenes::tug_of_war;
 
 constexpr const char* kSendWarning = "Send error!!The event is not registed!!";
 
-class TugOfWarLevel : public testing_support::HeadlessTest {
+class TugOfWarLevel : public testing_support::LevelTest {
 protected:
     static int BuildIndex() { return scenes::BuildIndexOf(layout::kSceneName); }
 
@@ -36,8 +36,7 @@ protected:
     /// and the level's first frame. (Only the panel's own loads empty the game event bag.)
     void Load(std::uint32_t seed = 1) {
         HeadlessTest::SetUp();
-        engine::Random::InitState(seed);
-        LoadBuildList(scenes::GameBuildList(), BuildIndex());
+        LoadLevel(layout::kSceneName, seed);
         Step();
     }
 

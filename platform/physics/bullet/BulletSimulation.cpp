@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -17,6 +18,20 @@ namespace {
 
 constexpr float kMinMass = 1e-7f;         // kilograms
 constexpr float kMinOverlapRadius = 1e-5f;  // world units; a zero radius tests a point
+// A body slower than these for Bullet's deactivation time (2 s) goes to sleep.
+constexpr float kSleepSpeed = 0.05f;         // world units per second
+constexpr float kSleepAngularSpeed = 0.1f;   // radians per second
+constexpr float kWakeReach = 0.05f;          // world units around a changed object whose bodies wake
+
+/// Wakes every dynamic body whose bounds the region touches.
+class WakeBodies final : public btBroadphaseAabbCallback {
+public:
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!object->isStaticOrKinematicObject()) object->activate(true);
+        return true;
+    }
+};
 
 btTransform ShapeFrame(const Pose& pose, Vector3 center) {
     return btTransform(ToBullet(pose.rotation), ToBullet(pose.TransformPoint(center)));
@@ -95,6 +110,8 @@ BulletSimulation::BulletSimulation()
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setGravity(btVector3(0, -9.81f, 0));
     world_.getPairCache()->setOverlapFilterCallback(&pairFilter_);
+    // Bounds are updated where objects move; sleeping bodies and static shapes cost nothing.
+    world_.setForceUpdateAllAabbs(false);
 }
 
 BulletSimulation::~BulletSimulation() {
@@ -110,6 +127,9 @@ BulletSimulation::~BulletSimulation() {
         shape->collider->record_ = nullptr;
         shape->collider->simulation_ = nullptr;
     }
+    for (auto& group : groups_)
+        if (group->inWorld) world_.removeRigidBody(group->object.get());
+    groups_.clear();
     bodies_.clear();
     shapes_.clear();
     world_.getPairCache()->setOverlapFilterCallback(nullptr);
@@ -153,6 +173,14 @@ void BulletSimulation::AddCollider(Collider& collider) {
     record->transform = &collider.transform();
     record->serial = nextSerial_++;
     record->slot = shapes_.size();
+    ShapeWatch watch;
+    watch.transform = record->transform;
+    if (std::span<const std::byte> fields = collider.geometryFields(); fields.size() <= ShapeWatch::kMaxBytes) {
+        watch.fields = fields.data();
+        watch.size = static_cast<std::uint32_t>(fields.size());
+    }
+    if (watch.size == 0) ++opaqueShapes_;
+    geometry_.push_back(watch);
     collider.record_ = record.get();
     collider.simulation_ = this;
     unattached_.push_back(record.get());
@@ -167,6 +195,9 @@ void BulletSimulation::RemoveCollider(Collider& collider) {
     contacts_.Forget(shape);
     collider.record_ = nullptr;
     collider.simulation_ = nullptr;
+    if (geometry_[shape->slot].size == 0) --opaqueShapes_;
+    geometry_[shape->slot] = geometry_.back();
+    geometry_.pop_back();
     RemoveFromDense(shapes_, shape);
 }
 
@@ -178,6 +209,11 @@ ShapeRecord* BulletSimulation::ShapeAt(const btCollisionObject* object, int chil
             if (!body->compound) return body->solids.empty() ? nullptr : body->solids.front();
             bool valid = childIndex >= 0 && childIndex < static_cast<int>(body->solids.size());
             return valid ? body->solids[static_cast<size_t>(childIndex)] : nullptr;
+        }
+        case kGroupObject: {
+            auto* group = static_cast<const CarriedGroup*>(object->getUserPointer());
+            bool valid = childIndex >= 0 && childIndex < static_cast<int>(group->children.size());
+            return valid ? group->children[static_cast<size_t>(childIndex)] : nullptr;
         }
         default: return nullptr;
     }
@@ -265,8 +301,8 @@ void BulletSimulation::CreateBody(BodyRecord& body) {
     body.body = std::make_unique<btRigidBody>(info);
     body.body->setUserIndex(kBodyObject);
     body.body->setUserPointer(&body);
-    // Bodies never sleep: a sleeping body would miss a shape removed or moved from under it.
-    body.body->forceActivationState(DISABLE_DEACTIVATION);
+    // Resting bodies sleep; whatever could move them wakes them (WakeAround and the API).
+    body.body->setSleepingThresholds(kSleepSpeed, kSleepAngularSpeed);
     // No gyroscopic torque, as in mainstream game engines; Bullet would add it past the frozen axes.
     body.body->setFlags(body.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body.body->setLinearVelocity(ToBullet(body.rigidbody->velocity_));
@@ -275,7 +311,11 @@ void BulletSimulation::CreateBody(BodyRecord& body) {
 }
 
 void BulletSimulation::TakeOutOfWorld(BodyRecord& body) {
-    if (body.inWorld) world_.removeRigidBody(body.body.get());
+    if (body.group) Uncarry(body);
+    if (body.inWorld) {
+        WakeAround(*body.body);  // what rested on it
+        world_.removeRigidBody(body.body.get());
+    }
     body.inWorld = false;
     for (ShapeRecord* trigger : body.triggers) RemoveObject(*trigger);
 }
@@ -327,7 +367,15 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
     ApplyDynamics(body);
 
     body.depth = depth;
+    if (Carriable(body)) {
+        body.pose = pose;
+        Carry(body);
+        body.poseStamp = Transform::LatestPoseStamp();
+        body.needsRebuild = false;
+        return;
+    }
     PlaceBody(body, pose);
+    body.layer = body.rigidbody->gameObject().layer;
     world_.addRigidBody(body.body.get());
     body.inWorld = true;
     for (ShapeRecord* trigger : body.triggers) {
@@ -340,6 +388,7 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
         trigger->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
         trigger->object->forceActivationState(DISABLE_DEACTIVATION);
+        trigger->layer = trigger->collider->gameObject().layer;
         AddObject(*trigger);
     }
     PlaceFollowers(body);
@@ -387,7 +436,9 @@ void BulletSimulation::ApplyDynamics(BodyRecord& body) {
         bt.setLinearVelocity(bt.getLinearVelocity() * linear);
         bt.setAngularVelocity(bt.getAngularVelocity() * angular);
     }
-    bt.forceActivationState(DISABLE_DEACTIVATION);
+    // A kinematic body stays awake, so that what rests on it or what it pushes wakes with it.
+    bt.forceActivationState(body.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    bt.activate(true);
 }
 
 btTransform BulletSimulation::BodyFrame(const BodyRecord& body, const Pose& pose) const {
@@ -395,6 +446,10 @@ btTransform BulletSimulation::BodyFrame(const BodyRecord& body, const Pose& pose
 }
 
 void BulletSimulation::PlaceBody(BodyRecord& body, const Pose& pose) {
+    if (body.inWorld && !body.kinematic) {
+        WakeAround(*body.body);  // what rested on it
+        body.body->activate(true);
+    }
     btTransform frame = BodyFrame(body, pose);
     body.body->setWorldTransform(frame);
     body.body->setInterpolationWorldTransform(frame);  // a teleport: no velocity from the jump
@@ -423,12 +478,17 @@ bool BulletSimulation::PosesChanged(const BodyRecord& body) const {
     return false;
 }
 
-void BulletSimulation::SyncBody(BodyRecord& body) {
+void BulletSimulation::SyncBody(BodyRecord& body, bool beforeStep, bool posesWritten) {
     Rigidbody& rigidbody = *body.rigidbody;
-    if (rigidbody.isKinematic != body.kinematic) MarkForRebuild(body);
+    if (beforeStep && rigidbody.isKinematic != body.kinematic) MarkForRebuild(body);
+    if (beforeStep && body.inWorld) {
+        SyncLayer(*body.body, body.layer, rigidbody.gameObject().layer);
+        for (ShapeRecord* trigger : body.triggers)
+            if (trigger->objectInWorld) SyncLayer(*trigger->object, trigger->layer, trigger->collider->gameObject().layer);
+    }
     // Untouched transforms (the common case: a body only the simulation moves) leave only the
     // fields to compare; the poses they would give are the ones last seen, bit for bit.
-    bool posesChanged = PosesChanged(body);
+    bool posesChanged = body.poseStamp == 0 || (posesWritten && PosesChanged(body));
     Pose pose;
     if (posesChanged) {
         const Transform& transform = *body.transform;
@@ -450,8 +510,8 @@ void BulletSimulation::SyncBody(BodyRecord& body) {
             if (ShapeChanged(*shape, shape->scale)) MarkForRebuild(body);
     }
     if (body.needsRebuild) return;  // the rebuild places it
-    if (std::max(rigidbody.mass, kMinMass) != body.mass || rigidbody.useGravity != body.useGravity ||
-        rigidbody.constraints != body.constraints)
+    if (beforeStep && (std::max(rigidbody.mass, kMinMass) != body.mass || rigidbody.useGravity != body.useGravity ||
+                       rigidbody.constraints != body.constraints))
         ApplyDynamics(body);
     if (!posesChanged) return;
     if (!SamePlacement(pose, body.pose)) PlaceBody(body, pose);  // moved by code: keeps its velocity
@@ -477,20 +537,28 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
         rigidbody.pendingMove_.reset();
     }
     if (!body.kinematic) {
+        if (rigidbody.pendingImpulse_ != Vector3::zero() || rigidbody.pendingVelocityChange_ != Vector3::zero() ||
+            rigidbody.pendingForce_ != Vector3::zero() || rigidbody.pendingAcceleration_ != Vector3::zero())
+            bt.activate(true);
         Vector3 change = rigidbody.pendingImpulse_ / body.mass + rigidbody.pendingVelocityChange_;
         bt.setLinearVelocity(bt.getLinearVelocity() + ToBullet(change) * bt.getLinearFactor());
         bt.applyCentralForce(ToBullet(rigidbody.pendingForce_ + rigidbody.pendingAcceleration_ * body.mass));
     }
     rigidbody.pendingForce_ = rigidbody.pendingAcceleration_ = Vector3::zero();
     rigidbody.pendingImpulse_ = rigidbody.pendingVelocityChange_ = Vector3::zero();
+    body.awake = bt.isActive();
 }
 
 void BulletSimulation::WriteBack() {
     // Parents first, so that writing a parent never moves a child already written.
     nestedWrites_.clear();
+    anyAsleep_ = false;
     for (auto& record : bodies_) {
         BodyRecord& body = *record;
         if (!body.inWorld || (body.kinematic && !body.movedKinematically)) continue;
+        bool active = body.body->isActive();
+        anyAsleep_ = anyAsleep_ || !active;
+        if (!body.awake && !active) continue;  // asleep through the step: it did not move
         body.movedKinematically = false;
         if (body.depth == 0)
             WriteBackPose(body);
@@ -514,17 +582,157 @@ void BulletSimulation::WriteBackPose(BodyRecord& body) {
     PlaceFollowers(body);
 }
 
+// Carried kinematic bodies.
+
+bool BulletSimulation::Carriable(const BodyRecord& body) const {
+    // One solid shape on the body's own object, no triggers (they would need objects of their own).
+    return body.kinematic && body.carriable && !body.rigidbody->pendingMove_ && body.transform->parent() &&
+           body.shapes.size() == 1 && body.solids.size() == 1 && body.solids[0]->transform == body.transform;
+}
+
+CarriedGroup& BulletSimulation::GroupFor(const Transform& carrier, int layer) {
+    for (auto& group : groups_)
+        if (group->carrier == &carrier && group->layer == layer) return *group;
+    auto group = std::make_unique<CarriedGroup>();
+    group->carrier = &carrier;
+    group->layer = layer;
+    group->slot = groups_.size();
+    group->compound = std::make_unique<btCompoundShape>(true);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, group->compound.get(), btVector3(0, 0, 0));
+    group->object = std::make_unique<btRigidBody>(info);
+    group->object->setUserIndex(kGroupObject);
+    group->object->setUserPointer(group.get());
+    group->object->setCollisionFlags(group->object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    group->object->forceActivationState(DISABLE_DEACTIVATION);
+    int depth = 0;
+    group->pose = WorldPose(carrier, depth);
+    btTransform frame(ToBullet(group->pose.rotation), ToBullet(group->pose.position));
+    group->object->setWorldTransform(frame);
+    group->object->setInterpolationWorldTransform(frame);
+    group->poseStamp = Transform::LatestPoseStamp();
+    groups_.push_back(std::move(group));
+    return *groups_.back();
+}
+
+void BulletSimulation::Carry(BodyRecord& body) {
+    const Transform& carrier = *body.transform->parent();
+    CarriedGroup& group = GroupFor(carrier, body.rigidbody->gameObject().layer);
+    ShapeRecord& shape = *body.solids[0];
+    Pose inCarrier;
+    PoseInFrame(*body.transform, carrier, group.pose.scale, inCarrier);
+    group.compound->addChildShape(ShapeFrame(inCarrier, shape.geometry.center), shape.shape.get());
+    body.group = &group;
+    body.groupChild = static_cast<int>(group.children.size());
+    group.children.push_back(&shape);
+    group.boundsDirty = true;
+}
+
+void BulletSimulation::Uncarry(BodyRecord& body) {
+    CarriedGroup& group = *body.group;
+    auto child = static_cast<size_t>(body.groupChild);
+    group.compound->removeChildShapeByIndex(body.groupChild);  // the last child takes its index
+    group.children[child] = group.children.back();
+    group.children.pop_back();
+    if (child < group.children.size()) group.children[child]->body->groupChild = static_cast<int>(child);
+    body.group = nullptr;
+    body.groupChild = -1;
+    group.boundsDirty = true;
+    if (!group.children.empty()) return;
+    if (group.inWorld) world_.removeRigidBody(group.object.get());
+    RemoveFromDense(groups_, &group);
+}
+
+void BulletSimulation::SyncCarried(BodyRecord& body, bool beforeStep, bool posesWritten) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    CarriedGroup& group = *body.group;
+    ShapeRecord& shape = *body.solids[0];
+    const Transform& transform = *body.transform;
+    // Queries go by each collider's own layer: a member on another layer regroups at the step.
+    bool leaves = beforeStep && (!rigidbody.isKinematic || rigidbody.pendingMove_ ||
+                                 rigidbody.gameObject().layer != group.layer);
+    if (leaves || (posesWritten && transform.parent() != group.carrier) || ShapeChanged(shape, shape.scale)) {
+        if (rigidbody.pendingMove_) body.carriable = false;  // it moves on its own from now on
+        Uncarry(body);
+        MarkForRebuild(body);
+        return;
+    }
+    // Its parent's moves are the group's; only its own writes move it within the group.
+    if (!posesWritten || transform.poseStamp() <= body.poseStamp) return;
+    Pose inCarrier;
+    PoseInFrame(transform, *group.carrier, group.pose.scale, inCarrier);
+    if (!SameBits(inCarrier.scale, shape.scale)) {
+        Uncarry(body);
+        MarkForRebuild(body);
+        return;
+    }
+    group.compound->updateChildTransform(body.groupChild, ShapeFrame(inCarrier, shape.geometry.center), false);
+    group.childrenMoved = true;
+    body.poseStamp = Transform::LatestPoseStamp();
+}
+
+void BulletSimulation::SyncGroups() {
+    // Backwards: a group emptied by a rescale leaves its slot to the last one, already seen.
+    for (size_t i = groups_.size(); i-- > 0;) {
+        CarriedGroup& group = *groups_[i];
+        if (!group.carrier->ChangedSince(group.poseStamp)) continue;
+        int depth = 0;
+        Pose pose = WorldPose(*group.carrier, depth);
+        group.poseStamp = Transform::LatestPoseStamp();
+        if (!SameBits(pose.scale, group.pose.scale)) {
+            // Every shape's size changes with the scale: the bodies are built again.
+            regrouped_.clear();
+            for (ShapeRecord* child : group.children) regrouped_.push_back(child->body);
+            for (BodyRecord* body : regrouped_) {
+                Uncarry(*body);
+                MarkForRebuild(*body);
+            }
+            continue;
+        }
+        if (SamePlacement(pose, group.pose)) continue;
+        group.pose = pose;
+        btTransform frame(ToBullet(pose.rotation), ToBullet(pose.position));
+        group.object->setWorldTransform(frame);
+        group.object->setInterpolationWorldTransform(frame);  // a teleport, as for a body moved by code
+        group.boundsDirty = true;
+    }
+}
+
+void BulletSimulation::FlushGroups() {
+    for (auto& record : groups_) {
+        CarriedGroup& group = *record;
+        if (group.childrenMoved) {
+            group.compound->recalculateLocalAabb();
+            group.childrenMoved = false;
+            group.boundsDirty = true;
+        }
+        if (!group.boundsDirty) continue;
+        group.boundsDirty = false;
+        if (group.inWorld) {
+            world_.updateSingleAabb(group.object.get());
+        } else {
+            world_.addRigidBody(group.object.get());
+            group.inWorld = true;
+        }
+    }
+}
+
 // Static shapes.
 
+bool BulletSimulation::GeometryChanged(const ShapeRecord& shape) const {
+    const ShapeWatch& watch = geometry_[shape.slot];
+    return watch.size == 0 ? !(shape.collider->shape() == shape.geometry) : !watch.Unchanged();
+}
+
 bool BulletSimulation::ShapeChanged(const ShapeRecord& shape, Vector3 scale) const {
-    const Collider& collider = *shape.collider;
-    return !shape.shape || collider.isTrigger != shape.trigger || !SameBits(scale, shape.scale) ||
-           !(collider.shape() == shape.geometry);
+    return !shape.shape || shape.collider->isTrigger != shape.trigger || !SameBits(scale, shape.scale) ||
+           GeometryChanged(shape);
 }
 
 bool BulletSimulation::EnsureShape(ShapeRecord& shape, Vector3 scale) {
     if (!ShapeChanged(shape, scale)) return false;
     shape.trigger = shape.collider->isTrigger;
+    ShapeWatch& watch = geometry_[shape.slot];
+    std::memcpy(watch.seen.data(), watch.fields, watch.size);
     ColliderShape geometry = shape.collider->shape();
     if (!shape.shape || !(geometry == shape.geometry) || !SameBits(scale, shape.scale)) {
         BuiltShape built = BuildShape(geometry, scale);
@@ -553,18 +761,20 @@ void BulletSimulation::BuildStatic(ShapeRecord& shape, const Pose& pose) {
     shape.parent = shape.transform->parent();
     shape.pose = pose;
     shape.poseStamp = Transform::LatestPoseStamp();
+    shape.layer = shape.collider->gameObject().layer;
     AddObject(shape);
 }
 
-void BulletSimulation::SyncStatic(ShapeRecord& shape) {
+void BulletSimulation::SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten) {
     const Transform& transform = *shape.transform;
-    if (transform.parent() != shape.parent) {
+    if (beforeStep && shape.objectInWorld) SyncLayer(*shape.object, shape.layer, shape.collider->gameObject().layer);
+    if (posesWritten && transform.parent() != shape.parent) {
         Detach(shape);  // it may have moved below a body
         unattached_.push_back(&shape);
         return;
     }
     int depth = 0;
-    if (!transform.ChangedSince(shape.poseStamp)) {
+    if (!posesWritten || !transform.ChangedSince(shape.poseStamp)) {
         // Its pose and scale are the ones last seen: only the collider's fields may have changed.
         if (ShapeChanged(shape, shape.scale)) BuildStatic(shape, WorldPose(transform, depth));
         return;
@@ -573,10 +783,12 @@ void BulletSimulation::SyncStatic(ShapeRecord& shape) {
     if (ShapeChanged(shape, pose.scale)) {
         BuildStatic(shape, pose);
     } else if (!SamePlacement(pose, shape.pose)) {
+        WakeAround(*shape.object);  // what rested on it where it was
         btTransform frame = ShapeFrame(pose, shape.geometry.center);
         shape.object->setWorldTransform(frame);
         shape.object->setInterpolationWorldTransform(frame);
         world_.updateSingleAabb(shape.object.get());
+        WakeAround(*shape.object);  // what it moved into
         shape.pose = pose;
     }
     shape.poseStamp = Transform::LatestPoseStamp();
@@ -584,26 +796,75 @@ void BulletSimulation::SyncStatic(ShapeRecord& shape) {
 
 void BulletSimulation::AddObject(ShapeRecord& shape) {
     if (shape.objectInWorld) return;
-    world_.addCollisionObject(shape.object.get());
+    btCollisionObject& object = *shape.object;
+    world_.addCollisionObject(&object);
     shape.objectInWorld = true;
+    // A static shape never moves by itself: asleep, as Bullet keeps its static bodies, so that
+    // bodies asleep on it are not tested against it.
+    if (object.isStaticObject()) object.forceActivationState(ISLAND_SLEEPING);
+    WakeAround(object);  // what it appeared in
 }
 
 void BulletSimulation::RemoveObject(ShapeRecord& shape) {
     if (!shape.objectInWorld) return;
+    WakeAround(*shape.object);  // what rested on it
     world_.removeCollisionObject(shape.object.get());
     shape.objectInWorld = false;
+}
+
+void BulletSimulation::WakeAround(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy || !anyAsleep_) return;
+    btVector3 reach(kWakeReach, kWakeReach, kWakeReach);
+    WakeBodies wake;
+    broadphase_.aabbTest(proxy->m_aabbMin - reach, proxy->m_aabbMax + reach, wake);
+}
+
+// Layers.
+
+void BulletSimulation::SyncLayer(btCollisionObject& object, int& seen, int layer) {
+    if (layer == seen) return;
+    seen = layer;
+    // Bullet asks the pair filter only when bounds start to overlap: ask again for this object.
+    WakeAround(object);  // contacts it had are dropped
+    world_.refreshBroadphaseProxy(&object);
+    world_.updateSingleAabb(&object);
+}
+
+void BulletSimulation::SyncLayerCollisions() {
+    if (layerCollisions_.version() == layerCollisionsSeen_) return;
+    layerCollisionsSeen_ = layerCollisions_.version();
+    btCollisionObjectArray& objects = world_.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (!objects[i]->isStaticOrKinematicObject()) objects[i]->activate(true);  // its contacts are dropped
+        world_.refreshBroadphaseProxy(objects[i]);
+        world_.updateSingleAabb(objects[i]);
+    }
 }
 
 // The step.
 
 void BulletSimulation::Sync(bool beforeStep) {
+    if (beforeStep) SyncLayerCollisions();
     AttachPending();
-    for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    // A parent's change also takes a stamp: with none since the last sync, no pose is new.
+    bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        BodyRecord& body = *bodies_[i];
+        if (body.group)
+            SyncCarried(body, beforeStep, posesWritten);
+        else
+            SyncBody(body, beforeStep, posesWritten);
+    }
+    // After the bodies: every body still carried has its carrier as parent, so the carrier lives.
+    if (posesWritten) SyncGroups();
     for (size_t i = 0; i < shapes_.size(); ++i) {
         ShapeRecord& shape = *shapes_[i];
-        if (shape.attached && !shape.body) SyncStatic(shape);
+        if (shape.attached && !shape.body) SyncStatic(shape, beforeStep, posesWritten);
     }
     AttachPending();
+    FlushGroups();
+    syncedPoseStamp_ = Transform::LatestPoseStamp();
     if (!beforeStep) return;
     for (auto& body : bodies_) ApplyPendingMotion(*body);
 }
@@ -617,8 +878,44 @@ void BulletSimulation::Step(float stepSec) {
     contacts_.Dispatch();
 }
 
+void BulletSimulation::SyncChangedShapes() {
+    AttachPending();
+    if (opaqueShapes_ > 0) {
+        Sync(false);
+        return;
+    }
+    // Every record matched the transforms at the last sync: only shapes below a transform written
+    // since (the shape's chain of parents covers its body's) or with new geometry can be out of date.
+    bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
+    changed_.clear();
+    std::uint64_t synced = syncedPoseStamp_;
+    for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
+        const ShapeWatch& watch = geometry_[i];
+        bool written = false;
+        if (posesWritten)  // Transform::ChangedSince, spelled out here: this loop is the query's cost
+            for (const Transform* t = watch.transform; t && !written; t = t->parent()) written = t->poseStamp() > synced;
+        if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
+    }
+    for (ShapeRecord* shape : changed_) {
+        if (!shape->attached) continue;  // sent back to the unattached by a body synced before it
+        if (BodyRecord* body = shape->body) {
+            if (body->needsRebuild) continue;
+            if (body->group)
+                SyncCarried(*body, false, posesWritten);
+            else
+                SyncBody(*body, false, posesWritten);
+        } else {
+            SyncStatic(*shape, false, posesWritten);
+        }
+    }
+    if (posesWritten) SyncGroups();  // after the bodies, as in Sync
+    AttachPending();
+    FlushGroups();
+    syncedPoseStamp_ = Transform::LatestPoseStamp();
+}
+
 void BulletSimulation::SyncForQuery() {
-    Sync(false);
+    SyncChangedShapes();
     if (boundsStale_) {
         world_.updateAabbs();
         boundsStale_ = false;
@@ -658,20 +955,26 @@ bool BulletSimulation::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hi
     return true;
 }
 
-std::vector<Collider*> BulletSimulation::OverlapSphere(Vector3 center, float radius, LayerMask layerMask) {
-    std::vector<Collider*> found;
-    if (!(radius >= 0)) return found;
+void BulletSimulation::OverlapSphere(Vector3 center, float radius, LayerMask layerMask, std::vector<Collider*>& found) {
+    found.clear();
+    if (!(radius >= 0)) return;
     SyncForQuery();
-    btSphereShape sphere(std::max(radius, kMinOverlapRadius));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-    OverlapCollector collector(probe, layerMask, ++queryStamp_, found);
-    world_.contactTest(&probe, collector);
-    return found;
+    probeSphere_.setUnscaledRadius(std::max(radius, kMinOverlapRadius));
+    probe_.setCollisionShape(&probeSphere_);
+    probe_.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+    OverlapCollector collector(probe_, layerMask, ++queryStamp_, found);
+    world_.contactTest(&probe_, collector);
 }
 
 Vector3 BulletSimulation::gravity() const { return FromBullet(world_.getGravity()); }
-void BulletSimulation::set_gravity(Vector3 value) { world_.setGravity(ToBullet(value)); }
+void BulletSimulation::set_gravity(Vector3 value) {
+    for (auto& body : bodies_)  // Bullet gives the new gravity to awake bodies only
+        if (body->inWorld) body->body->activate(true);
+    world_.setGravity(ToBullet(value));
+}
+
+bool BulletSimulation::Sleeping(const BodyRecord& body) {
+    return body.inWorld && body.body->getActivationState() == ISLAND_SLEEPING;
+}
 
 }  // namespace engine

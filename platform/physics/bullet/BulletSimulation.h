@@ -17,7 +17,6 @@
 #include "platform/core/Vector3.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/bullet/ContactTracker.h"
-#include "platform/physics/bullet/LayerDispatcher.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/PhysicsRecords.h"
 
@@ -46,11 +45,14 @@ public:
     void SyncForQuery();
 
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask layerMask);
-    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask);
+    /// Every shape on the mask touching the sphere, into `found` (cleared first).
+    void OverlapSphere(Vector3 center, float radius, LayerMask layerMask, std::vector<Collider*>& found);
 
     Vector3 gravity() const;
     void set_gravity(Vector3 value);
-    LayerCollisionMatrix& layerCollisions() { return dispatcher_.matrix; }
+    LayerCollisionMatrix& layerCollisions() { return layerCollisions_; }
+
+    static bool Sleeping(const BodyRecord& body);
 
     /// The shape a contact or ray reports on `object` (`childIndex` for compound shapes), or nullptr.
     static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);
@@ -68,7 +70,9 @@ private:
     void ApplyDynamics(BodyRecord& body);
     /// Whether a transform of the body or of its shapes was written since the body last matched them.
     bool PosesChanged(const BodyRecord& body) const;
-    void SyncBody(BodyRecord& body);
+    /// Queries need only poses and geometry; the dynamics fields wait for the step. Without a
+    /// transform written since the last sync (`posesWritten` false) no pose is looked at.
+    void SyncBody(BodyRecord& body, bool beforeStep, bool posesWritten);
     void ApplyPendingMotion(BodyRecord& body);
     /// Puts the body where `pose` (its object's world pose) says, as a teleport that keeps velocity.
     void PlaceBody(BodyRecord& body, const Pose& pose);
@@ -77,37 +81,65 @@ private:
     void WriteBack();
     void WriteBackPose(BodyRecord& body);
 
+    // Kinematic bodies carried by their parent (CarriedGroup).
+    bool Carriable(const BodyRecord& body) const;
+    void Carry(BodyRecord& body);
+    void Uncarry(BodyRecord& body);
+    CarriedGroup& GroupFor(const Transform& carrier, int layer);
+    void SyncCarried(BodyRecord& body, bool beforeStep, bool posesWritten);
+    void SyncGroups();
+    void FlushGroups();
+
     void BuildStatic(ShapeRecord& shape, const Pose& pose);
-    void SyncStatic(ShapeRecord& shape);
+    void SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten);
+    /// Layers: an object whose layer changed, or every object when the matrix changed, is paired again.
+    void SyncLayer(btCollisionObject& object, int& seen, int layer);
+    void SyncLayerCollisions();
     void AddObject(ShapeRecord& shape);
     void RemoveObject(ShapeRecord& shape);
+    /// Wakes the dynamic bodies touching the object's bounds: it is about to move, change or go.
+    void WakeAround(const btCollisionObject& object);
     /// Rebuilds the Bullet shape when the geometry, trigger flag or scale changed; true if it did.
     bool EnsureShape(ShapeRecord& shape, Vector3 scale);
     bool ShapeChanged(const ShapeRecord& shape, Vector3 scale) const;
+    bool GeometryChanged(const ShapeRecord& shape) const;
+    /// For a query: syncs only the shapes whose transforms or geometry changed since the last sync.
+    void SyncChangedShapes();
 
     void MarkForRebuild(BodyRecord& body);
     btTransform BodyFrame(const BodyRecord& body, const Pose& pose) const;
     float ReachFrom(Vector3 origin) const;
 
     btDefaultCollisionConfiguration configuration_;
-    LayerDispatcher dispatcher_;
+    btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
-    PairFilter pairFilter_;
+    LayerCollisionMatrix layerCollisions_;
+    std::uint64_t layerCollisionsSeen_ = 0;  // the matrix's version the pairs were sorted by
+    PairFilter pairFilter_{layerCollisions_};
     btEmptyShape emptyShape_;  // bodies without solid shapes
+    btSphereShape probeSphere_{1};   // the overlap queries' probe, kept so that a query allocates nothing
+    btCollisionObject probe_;
 
     std::vector<std::unique_ptr<BodyRecord>> bodies_;   // dense; a record's slot is its index
     std::vector<std::unique_ptr<ShapeRecord>> shapes_;  // dense
+    std::vector<std::unique_ptr<CarriedGroup>> groups_;  // dense
+    std::vector<ShapeWatch> geometry_;               // one per shape, at the shape's slot
+    int opaqueShapes_ = 0;                              // shapes whose geometry bytes are unknown
     std::vector<BodyRecord*> pendingBodies_;            // registered since the last sync
     std::vector<ShapeRecord*> unattached_;              // waiting for an owner
     std::vector<BodyRecord*> rebuilds_;                 // shape set or kind changed
     std::vector<BodyRecord*> nestedWrites_;             // scratch: bodies below other objects
+    std::vector<BodyRecord*> regrouped_;                // scratch: bodies whose carrier was rescaled
+    std::vector<ShapeRecord*> changed_;                 // scratch: shapes a query must sync
     ContactTracker contacts_;
 
     std::uint64_t nextSerial_ = 1;
     std::uint64_t queryStamp_ = 0;
-    bool boundsStale_ = false;  // the step moved bodies after Bullet last computed their bounds
+    std::uint64_t syncedPoseStamp_ = 0;  // Transform::LatestPoseStamp() at the end of the last sync
+    bool boundsStale_ = false;
+    bool anyAsleep_ = false;  // some body fell asleep in a step; only bodies can, only in a step  // the step moved bodies after Bullet last computed their bounds
 };
 
 }  // namespace engine

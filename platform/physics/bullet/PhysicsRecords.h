@@ -5,7 +5,10 @@
 // or none (a static shape with a collision object of its own).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,9 +26,10 @@ class Collider;
 class Rigidbody;
 class Transform;
 struct BodyRecord;
+struct CarriedGroup;
 
 /// What a btCollisionObject's user index says its user pointer is.
-enum ObjectKind : int { kForeignObject = 0, kBodyObject = 1, kShapeObject = 2 };
+enum ObjectKind : int { kForeignObject = 0, kBodyObject = 1, kShapeObject = 2, kGroupObject = 3 };
 
 struct ShapeRecord {
     Collider* collider = nullptr;
@@ -47,6 +51,7 @@ struct ShapeRecord {
     btTransform frameInBody = btTransform::getIdentity();  // body shapes: the shape's frame there
     std::unique_ptr<btCollisionObject> object;  // static shapes, and triggers that follow a body
     bool objectInWorld = false;
+    int layer = 0;  // the collider's object's, when its object entered the world (or was refreshed)
 
     // What the simulation last saw of a static shape's object, and the Transform stamp then current.
     const Transform* parent = nullptr;
@@ -68,8 +73,16 @@ struct BodyRecord {
     std::vector<ShapeRecord*> triggers;  // each follows the body with a collision object of its own
     Vector3 centerOfMass;                // in the body object's unscaled frame
     bool inWorld = false;
+    int layer = 0;  // the body's object's, when it entered the world (or was refreshed)
     bool needsRebuild = false;  // and listed in BulletSimulation::rebuilds_
     bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
+    bool awake = true;                // awake when the current step began
+
+    // A kinematic body that only its parent moves rides in its parent's group (CarriedGroup)
+    // instead of being a collision object of its own; MovePosition takes it out for good.
+    CarriedGroup* group = nullptr;
+    int groupChild = -1;  // its shape's index in the group's compound
+    bool carriable = true;
 
     // The body object's world pose as last read or written, and the Transform stamp current when
     // it and every shape's poseInBody last matched the transforms (0: read them again).
@@ -82,6 +95,44 @@ struct BodyRecord {
     bool kinematic = false;
     bool useGravity = true;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+};
+
+/// What a query must look at for one shape: its transform, and its geometry fields
+/// (Collider::geometryFields) with their bytes when the geometry was last applied. Kept densely, in
+/// the shapes' order, so that a query finds the few shapes that changed in one quick pass.
+struct ShapeWatch {
+    static constexpr size_t kMaxBytes = 24;
+    const Transform* transform = nullptr;
+    const std::byte* fields = nullptr;
+    std::uint32_t size = 0;  // 0: the collider does not offer its fields; compare shape()
+    std::array<std::byte, kMaxBytes> seen{};
+
+    bool Unchanged() const {
+        // Constant sizes let the compiler compare in a few loads.
+        switch (size) {
+            case 16: return std::memcmp(fields, seen.data(), 16) == 0;
+            case 24: return std::memcmp(fields, seen.data(), 24) == 0;
+            default: return std::memcmp(fields, seen.data(), size) == 0;
+        }
+    }
+};
+
+/// The kinematic bodies of one layer that are children of one object and move only with it: one
+/// collision object whose compound holds their shapes, so that moving the parent moves one object.
+struct CarriedGroup {
+    const Transform* carrier = nullptr;
+    int layer = 0;
+    size_t slot = 0;  // index in BulletSimulation::groups_
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> object;
+    std::vector<ShapeRecord*> children;  // compound child order
+    bool inWorld = false;
+    bool childrenMoved = false;  // the compound's bounds need computing again
+    bool boundsDirty = false;    // the broadphase's bounds need updating
+
+    // The carrier's world pose as last placed, and the Transform stamp current then.
+    Pose pose;
+    std::uint64_t poseStamp = 0;
 };
 
 }  // namespace engine
