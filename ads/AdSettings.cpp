@@ -3,12 +3,13 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/core/MessageText.h"
 #include "platform/core/ProcessReset.h"
 
 namespace {
 
 using engine::SettingsValue::ParseBool;
-using engine::SettingsValue::ParseSeconds;
+using engine::Ads::ParseSeconds;
 
 /// Unit identifiers of the simulated network read "sim-<format>-<number>": "sim-rewarded-1".
 bool IsUnitIdOf(std::string_view format, std::string_view text) {
@@ -27,18 +28,18 @@ struct Key {
 std::string UnitId(std::string_view format, std::string_view value, std::string& out) {
     if (!IsUnitIdOf(format, value))
         return "expected an ad unit id of the form sim-" + std::string(format) + "-<number>, got '" +
-               std::string(value) + "'";
+               engine::ShownInMessage(value) + "'";
     out = value;
     return {};
 }
 
 std::string Bool(std::string_view value, bool& out) {
-    return ParseBool(value, out) ? std::string() : "expected true or false, got '" + std::string(value) + "'";
+    return ParseBool(value, out) ? std::string() : "expected true or false, got '" + engine::ShownInMessage(value) + "'";
 }
 
 std::string Seconds(std::string_view value, float& out) {
     return ParseSeconds(value, out) ? std::string()
-                                    : "expected a number of seconds, 0 or more, got '" + std::string(value) + "'";
+                                    : "expected a number of seconds, 0 or more, got '" + engine::ShownInMessage(value) + "'";
 }
 
 const Key kKeys[] = {
@@ -86,7 +87,7 @@ std::optional<AdSettings> AdSettings::FromFile(const engine::SettingsFile& file,
         for (const Key& k : kKeys)
             if (k.name == entry.key) key = &k;
         if (!key) {
-            error = file.ErrorAt(entry, "unknown key '" + entry.key + "' (known keys: " + KnownKeys() + ")");
+            error = file.ErrorAt(entry, "unknown key '" + engine::ShownInMessage(entry.key) + "' (known keys: " + KnownKeys() + ")");
             return std::nullopt;
         }
         if (std::string problem = key->read(entry.value, settings); !problem.empty()) {

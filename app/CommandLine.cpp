@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/ads/AdPolicy.h"
+#include "platform/core/MessageText.h"
 
 namespace app {
 
@@ -18,7 +19,7 @@ T ParseValue(std::string_view option, std::string_view text, const char* what) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     bool ok = ec == std::errc{} && end == text.data() + text.size();
     if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
-    if (!ok) throw UsageError(std::string(option) + " needs " + what + ", not '" + std::string(text) + "'");
+    if (!ok) throw UsageError(std::string(option) + " needs " + what + ", not '" + engine::ShownInMessage(text) + "'");
     return value;
 }
 
@@ -26,7 +27,7 @@ double ParseSeconds(std::string_view option, std::string_view text, bool allowZe
     double value = ParseValue<double>(option, text, "a number of seconds");
     if (value < 0 || (!allowZero && value == 0))
         throw UsageError(std::string(option) + " needs a " + (allowZero ? "" : "positive ") +
-                         "number of seconds, not '" + std::string(text) + "'");
+                         "number of seconds, not '" + engine::ShownInMessage(text) + "'");
     return value;
 }
 
@@ -49,6 +50,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
              cl.session.secondsLimit = ParseSeconds(o, v, false);
              secondsGiven = true;
          }},
+        {"--monkey",
+         [&](auto o, auto v) { cl.session.monkeySeed = ParseValue<std::uint32_t>(o, v, "a whole number from 0 to 4294967295"); }},
         {"--input", [&](auto, auto v) { cl.inputPath = v; }},
         {"--trace", [&](auto, auto v) { cl.session.tracePath = v; }},
         {"--ads",
@@ -92,8 +95,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
         auto setter = withValue.find(name);
         if (setter == withValue.end())
-            throw UsageError(arg.starts_with("-") ? "unknown option " + std::string(name)
-                                                  : "unexpected argument '" + std::string(arg) + "'");
+            throw UsageError(arg.starts_with("-") ? "unknown option " + engine::ShownInMessage(name)
+                                                  : "unexpected argument '" + engine::ShownInMessage(arg) + "'");
         if (!inlineValue) {
             if (i + 1 >= argc) throw UsageError(std::string(name) + " needs a value");
             value = argv[++i];
@@ -105,6 +108,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (cl.headless && !cl.screenshotPath.empty()) throw UsageError("--screenshot needs the window; drop --headless");
     if (atGiven && cl.screenshotPath.empty()) throw UsageError("--at goes with --screenshot FILE");
     if (cl.headless && !secondsGiven) cl.session.secondsLimit = kDefaultHeadlessSeconds;
+    if (cl.session.monkeySeed && !cl.seedGiven) {  // one number replays a soak, in the window too
+        cl.session.seed = *cl.session.monkeySeed;
+        cl.seedGiven = true;
+    }
     return cl;
 }
 
@@ -118,6 +125,8 @@ Plays Six Trials in a window, or runs it headless with --headless.
   --seconds T        end the run after T seconds of frames (headless default 300)
   --until-result     end the run when the level shows its win or lose page
   --autoplay         let the level's bot play
+  --monkey SEED      play random input from SEED over every level, following the result pages;
+                     a second summary line tells what it did (SEED is the game's seed too)
   --input FILE       play the input script FILE (see the README, "Headless runner")
   --trace FILE       write the run's events to FILE as JSON lines
   --ads POLICY       how the simulated ad network behaves: comma-separated items

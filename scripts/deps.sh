@@ -6,6 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libbullet-dev libglm-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+  clang libclang-rt-dev
   fonts-dejavu-core fonts-wqy-microhei xvfb xauth
 )
 

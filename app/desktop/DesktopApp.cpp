@@ -51,7 +51,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     SessionOptions options = commandLine.session;
     options.screenWidth = view.width;
     options.screenHeight = view.height;
-    bool unattended = options.autoplay || options.input.has_value();
+    bool unattended = options.autoplay || options.input.has_value() || options.monkeySeed.has_value();
     GameSession session(std::move(options), std::move(content));
     // A person closes advertisements; a scripted or bot run lets them close by themselves too.
     engine::Ads::MobileAds::service().set_autoClose(unattended);
@@ -122,8 +122,10 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         frameStart = now;
     }
 
+    session.Finish();
     std::chrono::duration<double, std::milli> wall = Clock::now() - started;
     out << session.SummaryJson(wall.count()) << std::endl;
+    if (std::string monkey = session.MonkeySummaryJson(); !monkey.empty()) out << monkey << std::endl;
     return exitCode;
 }
 

@@ -9,7 +9,7 @@
 
 namespace app {
 
-Trace::Trace(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
+Trace::Trace(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
     if (!file_) throw std::runtime_error(path + ": cannot write the trace file: " + std::strerror(errno));
 }
 
@@ -23,7 +23,12 @@ void Trace::Attach(engine::Engine& engine) {
     observers.timeScaleChanged.push_back([this](float timeScale) { TimeScaleChanged(timeScale); });
 }
 
-void Trace::Flush() { std::fflush(file_.get()); }
+void Trace::Close() {
+    if (!file_) return;
+    if (std::fflush(file_.get()) != 0 && failure_.empty()) failure_ = std::strerror(errno);
+    if (std::fclose(file_.release()) != 0 && failure_.empty()) failure_ = std::strerror(errno);
+    if (!failure_.empty()) throw std::runtime_error(path_ + ": cannot write the trace file: " + failure_);
+}
 
 void Trace::Log(engine::LogLevel level, const std::string& text) {
     std::string& line = Begin("log");
@@ -69,7 +74,8 @@ std::string& Trace::Begin(const char* type) {
 
 void Trace::End() {
     line_ += "}\n";
-    std::fwrite(line_.data(), 1, line_.size(), file_.get());
+    if (!file_ || !failure_.empty()) return;
+    if (std::fwrite(line_.data(), 1, line_.size(), file_.get()) != line_.size()) failure_ = std::strerror(errno);
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/MessageText.h"
+
 namespace engine {
 
 namespace {
@@ -70,13 +72,13 @@ std::optional<SettingsFile> SettingsFile::Parse(std::string_view text, std::stri
         for (char c : key)
             if (!IsKeyChar(c)) {
                 error = Located(file.sourceName_, lineNumber,
-                                "a key is made of letters, digits, '.', '_' and '-', got '" + std::string(key) + "'");
+                                "a key is made of letters, digits, '.', '_' and '-', got '" + ShownInMessage(key) + "'");
                 return std::nullopt;
             }
         for (const Entry& earlier : file.entries_)
             if (earlier.key == key) {
                 error = Located(file.sourceName_, lineNumber,
-                                std::string(key) + " is already set on line " + std::to_string(earlier.line));
+                                ShownInMessage(key) + " is already set on line " + std::to_string(earlier.line));
                 return std::nullopt;
             }
         file.entries_.push_back(Entry{std::string(key), std::string(Trim(line.substr(equals + 1))), lineNumber});
@@ -94,15 +96,6 @@ bool ParseBool(std::string_view text, bool& out) {
     if (text == "true") out = true;
     else if (text == "false") out = false;
     else return false;
-    return true;
-}
-
-bool ParseSeconds(std::string_view text, float& out) {
-    float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
-    if (!std::isfinite(value) || value < 0) return false;
-    out = value;
     return true;
 }
 

@@ -44,12 +44,11 @@ private:
     std::vector<Entry> entries_;
 };
 
-/// Parsers for the values of settings files and command-line options; each takes the whole text.
+/// Parsers for the values of settings files; each takes the whole text. (Seconds:
+/// engine::Ads::ParseSeconds.)
 namespace SettingsValue {
 /// "true" or "false".
 bool ParseBool(std::string_view text, bool& out);
-/// A finite decimal number of seconds, 0 or more ("5", "0.25").
-bool ParseSeconds(std::string_view text, float& out);
 }  // namespace SettingsValue
 
 }  // namespace engine

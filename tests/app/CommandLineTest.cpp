@@ -81,6 +81,16 @@ TEST(CommandLineTest, HeadlessRunsAreBoundedEvenWithoutSeconds) {
     EXPECT_DOUBLE_EQ(Parse({"--headless", "--until-result"}).session.secondsLimit, app::kDefaultHeadlessSeconds);
 }
 
+TEST(CommandLineTest, TheMonkeysSeedIsTheGamesSeedUnlessOneIsGiven) {
+    CommandLine monkey = Parse({"--headless", "--monkey", "9"});
+    EXPECT_EQ(monkey.session.monkeySeed, 9u);
+    EXPECT_EQ(monkey.session.seed, 9u);
+    EXPECT_TRUE(monkey.seedGiven);  // the window keeps it too
+    EXPECT_EQ(Parse({"--monkey=9", "--seed", "2"}).session.seed, 2u);
+    EXPECT_FALSE(Parse({"--headless"}).session.monkeySeed);
+    EXPECT_EQ(UsageErrorOf({"--monkey", "x"}).rfind("--monkey needs a whole number from 0 to 4294967295, not 'x'", 0), 0u);
+}
+
 TEST(CommandLineTest, AFaultyCommandLineNamesTheOption) {
     struct Case {
         std::initializer_list<const char*> args;
@@ -144,10 +154,26 @@ TEST(SixTrialsTest, AHeadlessRunPrintsOneSummaryLine) {
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 1);
 }
 
+TEST(SixTrialsTest, OutputThatCannotBeWrittenFailsTheRunWithTheFilesName) {
+    // A full disk: the trace file opens, but its writes, flush and close fail.
+    Outcome fullDisk = RunProgram({"--headless", "--seconds", "0.5", "--trace", "/dev/full"});
+    EXPECT_EQ(fullDisk.exitCode, 1);
+    EXPECT_EQ(fullDisk.err, "sixtrials: /dev/full: cannot write the trace file: No space left on device\n");
+    EXPECT_EQ(fullDisk.out, "");
+
+    // A standard output that takes nothing.
+    auto argv = Argv({"--headless", "--seconds", "0.1"});
+    std::ostream closedOut(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(app::RunSixTrials(static_cast<int>(argv.size()), argv.data(), closedOut, err), 1);
+    engine::ResetProcess();
+    EXPECT_EQ(err.str(), "sixtrials: cannot write the summary line to the standard output\n");
+}
+
 TEST(SixTrialsTest, HelpListsTheOptions) {
     Outcome outcome = RunProgram({"--help"});
     EXPECT_EQ(outcome.exitCode, 0);
-    for (const char* option : {"--level", "--seed", "--seconds", "--until-result", "--autoplay", "--input", "--trace",
+    for (const char* option : {"--level", "--seed", "--seconds", "--until-result", "--autoplay", "--monkey", "--input", "--trace",
                                "--ads", "--settings", "--headless", "--screenshot", "--at"})
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
 }
