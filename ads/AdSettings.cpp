@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/core/MessageText.h"
 #include "platform/core/ProcessReset.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool IsUnitIdOf(std::string_view format, std::string_view text) {
 std::string Written(const toml::node& value) {
     std::ostringstream text;
     value.visit([&](const auto& v) { text << v; });
-    return text.str();
+    return engine::ShownInMessage(text.str());
 }
 
 /// One key of the [ads] table: reads its value into the settings, or returns what is wrong with it.
@@ -57,8 +58,7 @@ std::string Seconds(const toml::node& value, float& out) {
     if (!seconds && value.is_integer()) seconds = static_cast<double>(value.as_integer()->get());
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
         return "expected a number of seconds, 0 or more, got " + Written(value);
-    // Past the largest float, the largest float: a very long time, not infinity.
-    out = static_cast<float>(std::min(*seconds, static_cast<double>(std::numeric_limits<float>::max())));
+    out = engine::Ads::PolicySeconds(*seconds);  // past the largest float, the largest: not infinity
     return {};
 }
 
@@ -96,7 +96,7 @@ std::optional<AdSettings> FromTable(const toml::table& file, const std::string& 
     for (auto&& [name, value] : file) {
         if (name.str() != "ads") {
             error = ErrorAt(sourceName, name.source(),
-                            "unknown key '" + std::string(name.str()) + "' (known keys: " + KnownKeys() + ")");
+                            "unknown key '" + engine::ShownInMessage(name.str()) + "' (known keys: " + KnownKeys() + ")");
             return std::nullopt;
         }
         if (!value.is_table()) {
@@ -112,7 +112,7 @@ std::optional<AdSettings> FromTable(const toml::table& file, const std::string& 
         for (const Key& k : kKeys)
             if (k.name == name.str()) key = &k;
         if (!key) {
-            error = ErrorAt(sourceName, name.source(), "unknown key '" + fullName + "' (known keys: " + KnownKeys() + ")");
+            error = ErrorAt(sourceName, name.source(), "unknown key '" + engine::ShownInMessage(fullName) + "' (known keys: " + KnownKeys() + ")");
             return std::nullopt;
         }
         if (std::string problem = key->read(value, settings); !problem.empty()) {

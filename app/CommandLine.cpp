@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/ads/AdPolicy.h"
+#include "platform/core/MessageText.h"
 
 #ifndef SIXTRIALS_VERSION
 #define SIXTRIALS_VERSION "unknown"
@@ -26,7 +27,7 @@ CLI::Validator WholeNumber(const std::string& what) {
             T value{};
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
             if (ec == std::errc{} && end == text.data() + text.size()) return {};
-            return "expected " + what + ", got '" + text + "'";
+            return "expected " + what + ", got '" + engine::ShownInMessage(text) + "'";
         },
         "");
 }
@@ -39,7 +40,8 @@ CLI::Validator Seconds(bool allowZero) {
             bool ok = ec == std::errc{} && end == text.data() + text.size() && std::isfinite(value) &&
                       value >= 0 && (allowZero || value > 0);
             if (ok) return {};
-            return std::string("expected a ") + (allowZero ? "" : "positive ") + "number of seconds, got '" + text + "'";
+            return std::string("expected a ") + (allowZero ? "" : "positive ") + "number of seconds, got '" +
+                   engine::ShownInMessage(text) + "'";
         },
         "");
 }
@@ -79,6 +81,14 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
         ->check(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
         ->group(kGame);
     CLI::Option* autoplay = cli->add_flag("--autoplay", cl.session.autoplay, "Let the level's bot play")->group(kGame);
+    CLI::Option* monkey =
+        cli->add_option_function<std::uint32_t>(
+               "--monkey", [&cl](const std::uint32_t& seed) { cl.session.monkeySeed = seed; },
+               "Play random input from SEED over every level, following the result pages; a second summary "
+               "line tells what it did (SEED is the game's seed too)")
+            ->type_name("SEED")
+            ->check(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
+            ->group(kGame);
     cli->add_option("--input", cl.inputPath, "Play the input script FILE (see the README, \"Input scripts\")")
         ->type_name("FILE")
         ->check(kNotEmpty)
@@ -133,6 +143,7 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
         ->check(kNotEmpty)
         ->excludes(headless)
         ->excludes(autoplay)
+        ->excludes(monkey)
         ->group(kWindow);
     return cli;
 }
@@ -150,10 +161,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::CallForVersion&) {
         cl.version = true;
         return cl;
+    } catch (const CLI::ExtrasError&) {
+        // The argument itself may be anything: shown short and printable.
+        throw UsageError("unexpected argument '" + engine::ShownInMessage(cli->remaining().front()) + "'");
     } catch (const CLI::ParseError& error) {
         throw UsageError(error.what());
     }
     cl.seedGiven = cli->get_option("--seed")->count() > 0;
+    if (cl.session.monkeySeed && !cl.seedGiven) {  // one number replays a soak, in the window too
+        cl.session.seed = *cl.session.monkeySeed;
+        cl.seedGiven = true;
+    }
     // A recording replays headless in 1/60 s frames: it is played in them too.
     if (!cl.session.recordPath.empty()) cl.fixedStep = true;
     if (cl.headless && cli->get_option("--seconds")->count() == 0) cl.session.secondsLimit = kDefaultHeadlessSeconds;

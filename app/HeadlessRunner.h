@@ -8,8 +8,8 @@
 
 namespace app {
 
-/// Runs until the session is finished and returns its summary line. Throws SessionError when the
-/// session cannot start.
+/// Runs until the session is finished and returns its summary line (and the monkey's, after it). Throws SessionError when the
+/// session cannot start, OutputError when its trace could not be written.
 std::string RunHeadless(SessionOptions options, GameContent content);
 
 }  // namespace app

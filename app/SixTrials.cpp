@@ -11,6 +11,7 @@ namespace app {
 
 int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     constexpr int kBadUsage = 2;
+    constexpr int kRunFailed = 1;
     CommandLine commandLine;
     try {
         commandLine = ParseCommandLine(argc, argv);
@@ -37,16 +38,22 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
 
     try {
+        int exitCode = 0;
         if (commandLine.headless) {
             out << RunHeadless(std::move(commandLine.session), GameContent::Game()) << std::endl;
-            return 0;
+        } else {
+            // A person playing gets a new game each time; the summary line tells the seed to replay it.
+            if (!commandLine.seedGiven) commandLine.session.seed = std::random_device{}();
+            exitCode = RunDesktop(commandLine, GameContent::Game(), out, err);
         }
-        // A person playing gets a new game each time; the summary line tells the seed to replay it.
-        if (!commandLine.seedGiven) commandLine.session.seed = std::random_device{}();
-        return RunDesktop(commandLine, GameContent::Game(), out, err);
+        if (!out) throw OutputError("cannot write the summary line to the standard output");
+        return exitCode;
     } catch (const SessionError& error) {
         err << "sixtrials: " << error.what() << '\n';
         return kBadUsage;
+    } catch (const OutputError& error) {
+        err << "sixtrials: " << error.what() << '\n';
+        return kRunFailed;
     }
 }
 

@@ -205,7 +205,7 @@ void BM_RaycastDownRawBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastDownRawBullet);
 
-/// The worst case: code moved a transform before every ray, so every ray syncs the whole scene.
+/// Code moved a transform before every ray: the ray first syncs the shape written.
 void BM_RaycastAfterATransformWrite(benchmark::State& state) {
     OurScene scene;
     Points points;

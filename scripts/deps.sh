@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libbullet-dev libglm-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   libcli11-dev nlohmann-json3-dev libtomlplusplus-dev dpkg-dev
+  clang libclang-rt-dev
   fonts-dejavu-core fonts-wqy-microhei xvfb xauth
 )
 

@@ -62,7 +62,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     SessionOptions options = commandLine.session;
     options.screenWidth = view.width;
     options.screenHeight = view.height;
-    bool unattended = options.autoplay || options.input.has_value();
+    bool unattended = options.autoplay || options.input.has_value() || options.monkeySeed.has_value();
     // A recording replays headless, where advertisements close by themselves: here too, and only so.
     bool recording = !options.recordPath.empty();
     // A person playing: the game waits while its window is away. A bot, a script or a screenshot goes on.
@@ -157,8 +157,10 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         frameStart = now;
     }
 
+    session.Finish();
     std::chrono::duration<double, std::milli> wall = Clock::now() - started;
     out << session.SummaryJson(wall.count()) << std::endl;
+    if (std::string monkey = session.MonkeySummaryJson(); !monkey.empty()) out << monkey << std::endl;
     return exitCode;
 }
 

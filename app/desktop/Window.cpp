@@ -1,8 +1,38 @@
 #include "app/desktop/Window.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace app {
+
+namespace {
+
+/// Under AddressSanitizer's leak checker, keeps the OpenGL driver the context loaded in memory
+/// until exit. Drivers hold allocations in their globals and free none when the display closes and
+/// unloads them, so the checker would report them without a name to suppress them by
+/// (scripts/lsan.supp lists the leaks of other libraries).
+void KeepGlDriverLoadedForTheLeakChecker() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+}  // namespace
 
 Window::Window(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -27,6 +57,7 @@ Window::Window(const std::string& title, int width, int height) {
         throw std::runtime_error("cannot create an OpenGL 3.3 core context: " + error);
     }
     SDL_GL_SetSwapInterval(0);  // the loop paces itself at the frame-rate target
+    KeepGlDriverLoadedForTheLeakChecker();
 }
 
 Window::~Window() {

@@ -1,5 +1,6 @@
 #include "app/session/GameSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,7 +45,10 @@ GameSession::GameSession(SessionOptions options, GameContent content)
     engine::ResetProcess();
     engine::Engine& engine = engine::Engine::Current();
     if (trace_) trace_->Attach(engine);
-    engine.observers().sceneLoaded.push_back([this](int) { botStale_ = true; });
+    engine.observers().sceneLoaded.push_back([this](int buildIndex) {
+        botStale_ = true;
+        if (monkey_) monkey_->SceneLoaded(buildIndex);
+    });
     engine.SetInputSource(std::make_shared<HostInput>(*this));
     engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight);
     engine::Random::InitState(options_.seed);
@@ -67,20 +71,43 @@ GameSession::GameSession(SessionOptions options, GameContent content)
         options_.input.reset();
     }
 
+    if (options_.monkeySeed) {
+        // Every level gets its share of a bounded run, and at most two minutes at a time.
+        double visitSec = kMonkeyVisitSec;
+        if (options_.secondsLimit > 0) visitSec = std::min(visitSec, options_.secondsLimit / sceneCount);
+        monkey_ = std::make_unique<Monkey>(*options_.monkeySeed, sceneCount, options_.level, visitSec);
+    }
+
     engine.SetBuildList(content_.buildList);
     engine.LoadSceneNow(options_.level);
 }
 
 GameSession::~GameSession() {
-    if (trace_) trace_->Flush();
+    try {
+        if (trace_) trace_->Close();
+    } catch (const std::runtime_error&) {
+        // A session that ends without Finish (an exception on its way out) has nobody to tell.
+    }
     if (recorder_ && !recorder_->Flush()) Warn(recorder_->path() + ": the recording could not be written in full");
     engine::ResetProcess();  // the engine's observers point into this session
 }
 
 void GameSession::Frame(double realDtSec) {
+    measuredFramesSec_ += realDtSec;
+    Step(realDtSec);
+}
+
+void GameSession::FixedFrame() {
+    ++fixedFrames_;
+    Step(kFixedFrameSec);
+    engine::Ads::MobileAds::service().WaitForPendingLoads();
+}
+
+void GameSession::Step(double realDtSec) {
     // The engine's frame (it samples HostInput), then what the player sees of the outcome.
     engine::Engine::Current().Tick(realDtSec);
     result_ = content_.result();
+    if (monkey_) monkey_->AfterFrame(result_);
 }
 
 void GameSession::ApplyScriptAndBot() {
@@ -91,14 +118,11 @@ void GameSession::ApplyScriptAndBot() {
         bot_ = content_.createBot(engine.activeSceneIndex());
         if (!bot_) Warn("level " + std::to_string(engine.activeSceneIndex()) + " has no bot; --autoplay does nothing there");
     }
-    // A player cannot touch the game behind an advertisement: the bot waits it out too.
+    // A player cannot touch the game behind an advertisement: the bot waits it out too (the monkey
+    // keeps its own hands off the pointer and the buttons meanwhile).
     if (bot_ && !engine::Ads::MobileAds::service().showing()) bot_->Frame(*input_);
+    if (monkey_) monkey_->Frame(*input_);
     if (recorder_) recorder_->Frame(engine.clock().time, input_->state);
-}
-
-void GameSession::FixedFrame() {
-    Frame(kFixedFrameSec);
-    engine::Ads::MobileAds::service().WaitForPendingLoads();
 }
 
 bool GameSession::finished() const {
@@ -106,7 +130,18 @@ bool GameSession::finished() const {
     return options_.secondsLimit > 0 && runTimeSec() + 1e-9 >= options_.secondsLimit;
 }
 
-double GameSession::runTimeSec() const { return engine::Engine::Current().clock().realtime; }
+void GameSession::Finish() {
+    if (!trace_) return;
+    try {
+        trace_->Close();
+    } catch (const std::runtime_error& error) {
+        throw OutputError(error.what());
+    }
+}
+
+double GameSession::runTimeSec() const {
+    return static_cast<double>(fixedFrames_) / kFixedFramesPerSec + measuredFramesSec_;
+}
 
 std::string GameSession::SummaryJson(double wallMs) const {
     engine::Engine& engine = engine::Engine::Current();
@@ -119,6 +154,8 @@ std::string GameSession::SummaryJson(double wallMs) const {
     line["seed"] = options_.seed;
     return json::Line(line);
 }
+
+std::string GameSession::MonkeySummaryJson() const { return monkey_ ? monkey_->SummaryJson() : std::string(); }
 
 void GameSession::Warn(const std::string& message) { std::fprintf(stderr, "sixtrials: %s\n", message.c_str()); }
 

@@ -11,6 +11,7 @@
 
 #include "app/session/GameContent.h"
 #include "app/session/InputScript.h"
+#include "app/session/Monkey.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/session/ScriptRecorder.h"
 #include "app/session/Trace.h"
@@ -19,7 +20,10 @@
 namespace app {
 
 /// The frame of a run that repeats: headless runs, and the window under --fixed-step.
-inline constexpr double kFixedFrameSec = 1.0 / 60.0;
+inline constexpr int kFixedFramesPerSec = 60;
+inline constexpr double kFixedFrameSec = 1.0 / kFixedFramesPerSec;
+/// The longest a monkey stays on one level before it loads the next in build order.
+inline constexpr double kMonkeyVisitSec = 120;
 
 struct SessionOptions {
     int level = 0;
@@ -30,6 +34,8 @@ struct SessionOptions {
     std::string recordPath;    // the input the frames sample is written here as an input script; empty: not
     std::string adsPolicy;                         // --ads: items over the settings' policy; empty: none
     std::optional<AdSettings> settings;            // --settings; empty: the built-in settings
+    /// --monkey: random input over every level from this seed (Monkey.h); empty: none.
+    std::optional<std::uint32_t> monkeySeed;
     bool untilResult = false;
     double secondsLimit = 0;  // run time (the sum of frame times) after which the run ends; 0: never
     int screenWidth = 1080;   // the game view in pixels (engine::Screen)
@@ -39,6 +45,12 @@ struct SessionOptions {
 /// A session that cannot start as asked (a level not in the build list, a trace that cannot be
 /// written, a setting the game rejects); the message says why.
 class SessionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The run's output could not be written (the trace); the message names the file.
+class OutputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -64,17 +76,25 @@ public:
     /// The run is over: a result page shows under --until-result, or the time bound is reached.
     bool finished() const;
     LevelResult result() const { return result_; }
-    /// Sum of the frame times so far (game time runs slower when the game speed is below 1).
+    /// Sum of the frame times so far (game time runs slower when the game speed is below 1). Fixed
+    /// frames are counted, not summed, so a bound of T seconds is exactly T x 60 of them.
     double runTimeSec() const;
+
+    /// Ends the run's output: closes the trace. Throws OutputError when any of it could not be
+    /// written.
+    void Finish();
 
     /// The line printed on exit: level, result, game time, frames, wall-clock milliseconds, seed.
     std::string SummaryJson(double wallMs) const;
+    /// What the monkey did (Monkey::SummaryJson); empty without one.
+    std::string MonkeySummaryJson() const;
 
 private:
     class HostInput;
 
-    /// Scripted input due at the frame's start, then the level's bot: the engine samples the
-    /// session's input after the frame's Start calls, so both meet a scene that has started.
+    void Step(double realDtSec);
+    /// Scripted input due at the frame's start, then the level's bot and the monkey: the engine
+    /// samples the session's input after the frame's Start calls, so they meet a scene that has started.
     void ApplyScriptAndBot();
     void Warn(const std::string& message);
 
@@ -85,8 +105,11 @@ private:
     std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<autoplay::Bot> bot_;
+    std::unique_ptr<Monkey> monkey_;
     bool botStale_ = true;  // a scene was loaded: its level's bot takes over
     LevelResult result_ = LevelResult::None;
+    long long fixedFrames_ = 0;
+    double measuredFramesSec_ = 0;  // the frames of Frame(realDtSec)
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/session/KeyNames.h"
+#include "platform/core/MessageText.h"
 
 namespace app {
 
@@ -75,7 +76,7 @@ public:
 
         auto info = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](auto& v) { return v.name == verbName; });
         if (info == std::end(kVerbs))
-            Fail("unknown verb '" + std::string(verbName) +
+            Fail("unknown verb '" + engine::ShownInMessage(verbName) +
                  "' (expected down, up, move, tap, hold, click, keydown, keyup or start)");
         event.verb = info->verb;
 
@@ -85,7 +86,7 @@ public:
             event.hasPosition = true;
             double durationSec = 0;
             if (!ParseNumber(args[2], durationSec) || durationSec <= 0)
-                Fail("hold duration '" + std::string(args[2]) + "' is not a positive number of seconds");
+                Fail("hold duration '" + engine::ShownInMessage(args[2]) + "' is not a positive number of seconds");
             InputEvent release = event;
             release.verb = Verb::Up;
             release.timeSec = event.timeSec + durationSec;
@@ -116,7 +117,7 @@ public:
             case Verb::KeyUp: {
                 ExpectCount(verbName, args, 1, "a key name");
                 auto key = KeyCodeFromName(args[0]);
-                if (!key) Fail("unknown key '" + std::string(args[0]) + "' (key names: A to Z, Alpha0 to Alpha9, Space, Return, Escape, LeftShift, RightShift, LeftControl, UpArrow, DownArrow, LeftArrow, RightArrow)");
+                if (!key) Fail("unknown key '" + engine::ShownInMessage(args[0]) + "' (key names: A to Z, Alpha0 to Alpha9, Space, Return, Escape, LeftShift, RightShift, LeftControl, UpArrow, DownArrow, LeftArrow, RightArrow)");
                 event.key = *key;
                 break;
             }
@@ -136,10 +137,10 @@ private:
         bool relative = text.front() == '+';
         double value = 0;
         if (!ParseNumber(text, value) || value < 0)
-            Fail("time '" + std::string(text) + "' is not a number of seconds (write 1.5, or +0.5 for after the previous line)");
+            Fail("time '" + engine::ShownInMessage(text) + "' is not a number of seconds (write 1.5, or +0.5 for after the previous line)");
         double timeSec = relative ? previousSec_ + value : value;
         if (timeSec < previousSec_)
-            Fail("time " + std::string(text) + " is before the previous line's time; lines go in time order");
+            Fail("time " + engine::ShownInMessage(text) + " is before the previous line's time; lines go in time order");
         previousSec_ = timeSec;
         return timeSec;
     }
@@ -147,7 +148,7 @@ private:
     engine::Vector2 ParsePosition(const std::vector<std::string_view>& args) const {
         double x = 0, y = 0;
         if (!ParseNumber(args[0], x) || !ParseNumber(args[1], y))
-            Fail("position '" + std::string(args[0]) + " " + std::string(args[1]) + "' is not two numbers of pixels");
+            Fail("position '" + engine::ShownInMessage(args[0]) + " " + engine::ShownInMessage(args[1]) + "' is not two numbers of pixels");
         return {static_cast<float>(x), static_cast<float>(y)};
     }
 

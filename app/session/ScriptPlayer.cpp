@@ -1,7 +1,6 @@
 #include "app/session/ScriptPlayer.h"
 
-#include <algorithm>
-
+#include "platform/core/MessageText.h"
 #include "platform/core/Time.h"
 
 namespace app {
@@ -16,10 +15,19 @@ ScriptPlayer::ScriptPlayer(InputScript script, engine::ManualInput& input, Hooks
     : script_(std::move(script)), input_(input), hooks_(std::move(hooks)) {}
 
 void ScriptPlayer::ApplyDue(double nowSec) {
-    // Apply may insert the events of a start script right after the current one.
-    while (next_ < script_.events.size() && script_.events[next_].timeSec <= nowSec + kTimeSlackSec) {
-        InputEvent event = script_.events[next_++];
-        Apply(event, nowSec);
+    const auto& events = script_.events;
+    while (true) {
+        bool lineDue = next_ < events.size() && events[next_].timeSec <= nowSec + kTimeSlackSec;
+        bool startedDue = !started_.empty() && started_.begin()->first <= nowSec + kTimeSlackSec;
+        if (!lineDue && !startedDue) break;
+        // A start script's events go before the script's lines of the same time.
+        if (startedDue && (!lineDue || started_.begin()->first <= events[next_].timeSec)) {
+            InputEvent event = std::move(started_.begin()->second);
+            started_.erase(started_.begin());
+            Apply(event, nowSec);
+        } else {
+            Apply(events[next_++], nowSec);
+        }
     }
 }
 
@@ -44,7 +52,7 @@ void ScriptPlayer::Apply(const InputEvent& event, double nowSec) {
         case Verb::Click:
             if (!hooks_.clickButton(event.path) && hooks_.warn)
                 hooks_.warn(script_.source + ":" + std::to_string(event.line) + ": no active button at '" +
-                            event.path + "'");
+                            engine::ShownInMessage(event.path) + "'");
             break;
         case Verb::Start: ScheduleStartScript(event, nowSec); break;
     }
@@ -71,14 +79,9 @@ void ScriptPlayer::ScheduleStartScript(const InputEvent& startEvent, double nowS
         event.line = startEvent.line;
         due.push_back(std::move(event));
     }
-    // Before later lines of the same time, in their own order.
-    auto& events = script_.events;
-    size_t minIndex = next_;
     for (InputEvent& event : due) {
-        auto at = std::lower_bound(events.begin() + static_cast<long>(minIndex), events.end(), event.timeSec,
-                                   [](const InputEvent& e, double t) { return e.timeSec < t; });
-        auto inserted = events.insert(at, std::move(event));  // may move the whole list: measure after
-        minIndex = static_cast<size_t>(inserted - events.begin()) + 1;
+        double timeSec = event.timeSec;
+        started_.emplace(timeSec, std::move(event));  // after events of the same time already waiting
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,7 @@ public:
     /// Applies, in order, every event due at `nowSec` of game time: called before each frame.
     void ApplyDue(double nowSec);
     /// Every event has been applied.
-    bool finished() const { return next_ >= script_.events.size(); }
+    bool finished() const { return next_ >= script_.events.size() && started_.empty(); }
 
 private:
     void Apply(const InputEvent& event, double nowSec);
@@ -39,6 +40,9 @@ private:
 
     InputScript script_;
     size_t next_ = 0;
+    /// Events of the start scripts played so far that are not yet due, by time; kept apart from
+    /// the script's lines so that a `start` costs the same however long the script is.
+    std::multimap<double, InputEvent> started_;
     engine::ManualInput& input_;
     Hooks hooks_;
 };

@@ -22,7 +22,7 @@ json::Object Begin(engine::Engine* engine, const char* type) {
 
 }  // namespace
 
-Trace::Trace(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
+Trace::Trace(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
     if (!file_) throw std::runtime_error(path + ": cannot write the trace file: " + std::strerror(errno));
 }
 
@@ -36,7 +36,12 @@ void Trace::Attach(engine::Engine& engine) {
     observers.timeScaleChanged.push_back([this](float timeScale) { TimeScaleChanged(timeScale); });
 }
 
-void Trace::Flush() { std::fflush(file_.get()); }
+void Trace::Close() {
+    if (!file_) return;
+    if (std::fflush(file_.get()) != 0 && failure_.empty()) failure_ = std::strerror(errno);
+    if (std::fclose(file_.release()) != 0 && failure_.empty()) failure_ = std::strerror(errno);
+    if (!failure_.empty()) throw std::runtime_error(path_ + ": cannot write the trace file: " + failure_);
+}
 
 void Trace::Log(engine::LogLevel level, const std::string& text) {
     json::Object line = Begin(engine_, "log");
@@ -66,7 +71,8 @@ void Trace::TimeScaleChanged(float timeScale) {
 
 void Trace::WriteLine(std::string text) {
     text += '\n';
-    std::fwrite(text.data(), 1, text.size(), file_.get());
+    if (!file_ || !failure_.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size()) failure_ = std::strerror(errno);
 }
 
 }  // namespace app

@@ -24,7 +24,9 @@ public:
 
     /// Subscribes to the engine's log and observers; the engine must outlive the trace's use.
     void Attach(engine::Engine& engine);
-    void Flush();
+    /// Flushes and closes the file. Throws std::runtime_error naming the file when a write, the
+    /// flush or the close failed (a full disk), so a lost trace is never reported as written.
+    void Close();
 
     void Log(engine::LogLevel level, const std::string& text);
     void SceneLoaded(int buildIndex);
@@ -32,13 +34,15 @@ public:
     void TimeScaleChanged(float timeScale);
 
 private:
-    /// Writes one line of JSON and its line end.
+    /// Writes one line of JSON and its line end; after a failed write, nothing more.
     void WriteLine(std::string text);
 
     struct FileCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
+    std::string path_;
     std::unique_ptr<std::FILE, FileCloser> file_;
+    std::string failure_;  // what went wrong with the first write that failed
     engine::Engine* engine_ = nullptr;
 };
 

@@ -1,9 +1,14 @@
 #include "platform/ads/AdPolicy.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/core/MessageText.h"
 
 namespace engine::Ads {
 
@@ -18,17 +23,48 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-/// A finite decimal number of seconds, 0 or more ("5", "0.25"), the whole text.
-bool ParseSeconds(std::string_view text, float& out) {
-    float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
-    if (!std::isfinite(value) || value < 0) return false;
-    out = value;
-    return true;
+/// For a decimal number beyond a double's range (far above 1 or far below it): whether it is huge.
+bool IsHuge(std::string_view number) {
+    size_t e = number.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        bool negative = digits.starts_with('-');
+        if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (ec != std::errc()) return !negative;  // an exponent of 19 digits or more decides alone
+        if (negative) exponent = -exponent;
+    }
+    std::string_view mantissa = number.substr(0, e);
+    size_t point = std::min(mantissa.find('.'), mantissa.size());
+    size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos) return false;  // zero
+    // Digits before the point (after leading zeros), or minus the zeros after it.
+    long long magnitude = static_cast<long long>(point) - static_cast<long long>(first);
+    return magnitude + exponent > 0;
 }
 
 }  // namespace
+
+bool ParseSeconds(std::string_view text, float& out) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        if (text.starts_with('-')) return false;
+        value = IsHuge(text) ? std::numeric_limits<double>::max() : 0;
+    } else if (ec != std::errc() || !std::isfinite(value)) {
+        return false;
+    }
+    if (value < 0) return false;
+    out = PolicySeconds(value);
+    return true;
+}
+
+float PolicySeconds(double seconds) {
+    constexpr double kLongest = std::numeric_limits<float>::max();
+    return seconds >= kLongest ? std::numeric_limits<float>::max() : static_cast<float>(seconds);
+}
 
 std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& base, std::string& error) {
     AdPolicy policy = base;
@@ -46,8 +82,8 @@ std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& bas
             std::string_view value = item.substr(equals + 1);
             float seconds = 0;
             if (!ParseSeconds(value, seconds)) {
-                error = fmt::format("ad policy item '{}': expected a number of seconds, 0 or more, got '{}'", item,
-                                    value);
+                error = fmt::format("ad policy item '{}': expected a number of seconds, 0 or more, got '{}'",
+                                    ShownInMessage(item), ShownInMessage(value));
                 return std::nullopt;
             }
             if (name == "duration") policy.durationSec = seconds;
@@ -60,7 +96,7 @@ std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& bas
         } else if (item == "reward" || item == "noreward") {
             policy.reward = item == "reward";
         } else {
-            error = fmt::format("unknown ad policy item '{}' (expected {})", item, kItems);
+            error = fmt::format("unknown ad policy item '{}' (expected {})", ShownInMessage(item), kItems);
             return std::nullopt;
         }
 

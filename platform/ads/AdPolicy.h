@@ -45,6 +45,13 @@ struct AdPolicy {
     float rewardTimeSec() const { return rewardAtSec.value_or(durationSec); }
 };
 
+/// Reads a number of seconds, 0 or more, written as a decimal number of any length ("5", "0.25",
+/// "1e3"), the whole text. The policy keeps seconds as floats: a value too small for one reads as
+/// 0 and a value too large as the largest float, an advertisement that never ends.
+bool ParseSeconds(std::string_view text, float& out);
+/// `seconds` (0 or more) as the policy keeps them, with ParseSeconds's limits.
+float PolicySeconds(double seconds);
+
 /// Applies the items of `text` to `base`. On a malformed string returns nothing and sets `error`
 /// to a message naming the offending item.
 std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& base, std::string& error);

@@ -14,7 +14,10 @@ LoadWorker::~LoadWorker() {
 
 LoadWorker::JobId LoadWorker::Submit(const void* owner, float latencySec, std::function<void()> completion) {
     using Clock = std::chrono::steady_clock;
-    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(latencySec));
+    // A latency past what the clock can count (a policy may say the largest float) waits 30 years.
+    constexpr double kLongestWaitSec = 1e9;
+    auto wait = std::chrono::duration<double>(std::min<double>(latencySec, kLongestWaitSec));
+    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(wait);
     JobId id;
     {
         std::lock_guard lock(mutex_);

@@ -7,6 +7,31 @@
 
 namespace engine {
 
+std::vector<Transform*>& Transform::WrittenList() {
+    static auto* written = new std::vector<Transform*>();  // never freed: transforms may outlive statics
+    return *written;
+}
+
+Transform::~Transform() {
+    if (listedIn_ != writtenEpoch_) return;
+    std::vector<Transform*>& written = WrittenList();
+    written[writtenIndex_] = written.back();
+    written[writtenIndex_]->writtenIndex_ = writtenIndex_;
+    written.pop_back();
+}
+
+void Transform::List() {
+    std::vector<Transform*>& written = WrittenList();
+    listedIn_ = writtenEpoch_;
+    writtenIndex_ = written.size();
+    written.push_back(this);
+}
+
+void Transform::ForgetWritten() {
+    WrittenList().clear();
+    ++writtenEpoch_;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;

@@ -18,6 +18,7 @@ enum class Space { World, Self };
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) { Touch(); }
+    ~Transform() override;
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -79,13 +80,27 @@ public:
     /// world pose, scale and chain of parents are exactly as they were when `stamp` was current.
     bool ChangedSince(std::uint64_t stamp) const;
 
+    // The written list, for the one reader that mirrors poses (the physics sync), so that after a
+    // few writes it looks at a few transforms instead of all: every transform written (or created,
+    // or re-parented) since the last ForgetWritten, each once, in no particular order. A destroyed
+    // transform leaves it. Its descendants' world poses changed too; the list does not name them.
+    static const std::vector<Transform*>& Written() { return WrittenList(); }
+    /// Empties the written list: its reader has seen every write up to LatestPoseStamp().
+    static void ForgetWritten();
+
 private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
-    void Touch() { poseStamp_ = ++latestPoseStamp_; }
+    void Touch() {
+        poseStamp_ = ++latestPoseStamp_;
+        if (listedIn_ != writtenEpoch_) List();
+    }
+    void List();
+    static std::vector<Transform*>& WrittenList();
 
     static inline std::uint64_t latestPoseStamp_ = 0;
+    static inline std::uint64_t writtenEpoch_ = 1;  // one more at every ForgetWritten
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -94,6 +109,8 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     std::uint64_t poseStamp_ = 0;
+    std::uint64_t listedIn_ = 0;  // the epoch in which it is on the written list, at writtenIndex_
+    size_t writtenIndex_ = 0;
 };
 
 }  // namespace engine

@@ -101,4 +101,14 @@ bool ClickButton(std::string_view path) {
     return true;
 }
 
+std::vector<std::string> ClickableButtonPaths() {
+    std::vector<std::string> paths;
+    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas&) {
+        const Button* button = object.GetComponent<Button>();
+        if (button && button->IsInteractable() && PointerTargetAt(layout.screenRect().center()) == &object)
+            paths.push_back(object.transform().path());
+    });
+    return paths;
+}
+
 }  // namespace engine::UI

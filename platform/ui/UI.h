@@ -2,6 +2,7 @@
 // pointer, and clicking a button by its object path.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ GameObject* PointerTargetAt(Vector2 screenPx);
 /// active and enabled, and is the top-most target at that point; false, with nothing done, when
 /// not found or not clickable.
 bool ClickButton(std::string_view path);
+
+/// The object paths of every button ClickButton would click now, in draw order.
+std::vector<std::string> ClickableButtonPaths();
 
 }  // namespace UI
 }  // namespace engine

@@ -196,6 +196,50 @@ TEST(AdPolicyTest, APolicyStringAppliesItsItemsInOrderOnTopOfTheBase) {
               "nofill,nofailshow,reward,duration=12,latency=0");
 }
 
+TEST(AdPolicyTest, SecondsAreAnyDecimalNumberInTheSettingsFileAndThePolicyString) {
+    constexpr float kLongest = std::numeric_limits<float>::max();
+    const std::string tinyFraction = "0." + std::string(60, '0') + "1";
+    const std::string longWhole = "1" + std::string(400, '0');
+    struct Case {
+        std::string text;
+        float seconds;
+        bool tomlNumber = true;  // the settings file is TOML: these are numbers there too
+    };
+    const Case cases[] = {
+        {"5", 5},
+        {"0.25", 0.25f},
+        {"1e3", 1000},
+        {"7.", 7, false},
+        {".5", 0.5f, false},
+        {"1e39", kLongest},  // past a float: an advertisement that never ends
+        {longWhole, kLongest, false},
+        {"1e400", kLongest, false},
+        {"1e99999999999999999999", kLongest, false},
+        {"1e-50", 0},  // below a float: no time at all
+        {tinyFraction, 0},
+        {"1e-400", 0, false},
+        {"0.0001e-99999999999999999999", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        std::string error;
+        if (c.tomlNumber) {
+            auto fromFile = Parse("ads.duration_sec = " + c.text + "\nads.latency_sec = " + c.text, error);
+            ASSERT_TRUE(fromFile) << error;
+            EXPECT_EQ(fromFile->policy.durationSec, c.seconds);
+            EXPECT_EQ(fromFile->policy.latencySec, c.seconds);
+        }
+        auto fromString = Ads::ParseAdPolicy("reward_at=" + c.text, Ads::AdPolicy{}, error);
+        ASSERT_TRUE(fromString) << error;
+        EXPECT_EQ(fromString->rewardTimeSec(), c.seconds);
+    }
+    for (const char* notSeconds : {"-1", "-1e400", "inf", "nan", "1e", "0x10", "+5", "5s", "1,5"}) {
+        float seconds = 3;
+        EXPECT_FALSE(Ads::ParseSeconds(notSeconds, seconds)) << notSeconds;
+        EXPECT_EQ(seconds, 3);
+    }
+}
+
 TEST(AdPolicyTest, AMalformedPolicyStringNamesTheItem) {
     const std::string items =
         "fill, nofill, failshow, nofailshow, reward, noreward, duration=SEC, reward_at=SEC, latency=SEC";

@@ -2,6 +2,7 @@
 // nothing outlives the advertisement or the engine it belongs to. Run under ThreadSanitizer by
 // scripts/tsan.sh.
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -70,11 +71,14 @@ TEST_F(AdThreadTest, NotificationsFromTheWorkerReachTheirHandlersOnTheMainThread
 }
 
 TEST_F(AdThreadTest, DroppingAnAdCancelsItsLoadSoNothingWaitsForIt) {
-    UseLatency(3600);
-    auto ad = Ads::InterstitialAd::Create("sim-interstitial-1");
-    ad->LoadAd(Ads::AdRequest{});
-    ad.reset();
-    Ads::MobileAds::service().WaitForPendingLoads();  // would wait an hour for a load left running
+    // Up to the longest latency a policy can hold, past what the clock counts.
+    for (float latency : {3600.0f, 1e12f, std::numeric_limits<float>::max()}) {
+        UseLatency(latency);
+        auto ad = Ads::InterstitialAd::Create("sim-interstitial-1");
+        ad->LoadAd(Ads::AdRequest{});
+        ad.reset();
+        Ads::MobileAds::service().WaitForPendingLoads();  // would wait for a load left running
+    }
 }
 
 TEST_F(AdThreadTest, ResettingTheEngineCancelsWaitingLoadsAndLeavesItsAdsSafeToDrop) {

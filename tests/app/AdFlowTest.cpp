@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AppFixture.h"
@@ -161,6 +162,92 @@ INSTANTIATE_TEST_SUITE_P(
               kInterstitialClosed},
              true, 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+/// The ad fault matrix: every policy a network may serve, under each way the result pages lead on.
+struct Fault {
+    const char* name;
+    const char* ads;  // --ads
+    bool loads;       // the manager has an advertisement to show
+    bool shows;       // it reaches the screen
+    bool rewards;     // a rewarded video grants its reward before it closes
+};
+
+const Fault kFaults[] = {
+    {"NoFill", "nofill", false, false, false},
+    {"FailToShow", "failshow", true, false, false},
+    {"NoReward", "noreward", true, true, false},
+    {"RewardEarly", "reward_at=0.5", true, true, true},
+    {"VeryLongAd", "duration=120", true, true, true},
+    {"HighLatency", "latency=0.3", true, true, true},
+};
+
+enum class Button { Retry, Next, Skip };
+
+class AdFaultMatrixTest : public ::testing::TestWithParam<std::tuple<Fault, Button>> {
+protected:
+    void TearDown() override { engine::ResetProcess(); }
+};
+
+TEST_P(AdFaultMatrixTest, GameSpeedReturnsToOneGameTimeStandsStillMeanwhileAndTheButtonLeadsWhereTheFlowSays) {
+    const auto& [fault, button] = GetParam();
+    ScratchFile trace(std::string(fault.name) + "-matrix.jsonl");
+    app::SessionOptions options;
+    options.level = kRedLight;
+    options.adsPolicy = fault.ads;
+    options.tracePath = trace.path();
+    options.secondsLimit = 200;  // past the longest advertisement
+    // A minute into the level, so that Retry and Next may show an interstitial; the bot wins for Next.
+    std::string script = button == Button::Retry  ? LoseThen("61 click Canvas/Panel/Lose/Retry\n")
+                         : button == Button::Skip ? LoseThen("12 click Canvas/Panel/Lose/Skip\n")
+                                                  : "61 click Canvas/Panel/Win/Next\n";
+    options.autoplay = button == Button::Next;
+    options.input = app::ParseInputScript(script, "play.txt");
+    {
+        app::GameSession session(std::move(options), app::GameContent::Game());
+        engine::Log::SetEchoToStderr(false);
+        while (!session.finished()) session.FixedFrame();
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game was left paused";
+    }
+    std::vector<Event> events = ReadTrace(trace);
+    SCOPED_TRACE(Dump(events));
+
+    // Every pause ends, at the game time it began.
+    int pauses = 0;
+    for (size_t paused = Find(events, "timeScale:0"); paused < events.size(); paused = Find(events, "timeScale:0", paused + 1)) {
+        ++pauses;
+        size_t resumed = Find(events, "timeScale:1", paused);
+        ASSERT_LT(resumed, events.size()) << "a pause that never ended";
+        EXPECT_EQ(events[paused].time, events[resumed].time) << "game time ran while the game was paused";
+    }
+    bool rewarded = button == Button::Skip;
+    EXPECT_EQ(Count(events, rewarded ? kShowRewarded : kShowInterstitial), fault.loads ? 1 : 0);
+    EXPECT_EQ(Count(events, rewarded ? "log:HandleRewardedAdOpening" : "log:HandleAdOpened"), fault.shows ? 1 : 0);
+    if (fault.shows) {
+        EXPECT_GE(pauses, 1);
+    }
+
+    // Retry reloads the level and Next loads the next, whatever the advertisement did; Skip moves on
+    // only when the video granted its reward, reloads after one closed without it, and stays on the
+    // lose page when none could be shown.
+    std::vector<std::string> loads;
+    for (size_t i = Find(events, "scene:") + 1; i < events.size(); ++i)
+        if (events[i].what.rfind("scene:", 0) == 0) loads.push_back(events[i].what);
+    std::vector<std::string> expected;
+    if (button == Button::Retry) expected = {Scene(kRedLight)};
+    if (button == Button::Next) expected = {Scene(kAfterRedLight)};
+    if (button == Button::Skip && fault.shows) expected = {Scene(fault.rewards ? kAfterRedLight : kRedLight)};
+    EXPECT_EQ(loads, expected);
+}
+
+std::string MatrixCaseName(const ::testing::TestParamInfo<std::tuple<Fault, Button>>& info) {
+    constexpr const char* kButtons[] = {"Retry", "Next", "Skip"};
+    return std::string(std::get<0>(info.param).name) + kButtons[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPolicy, AdFaultMatrixTest,
+    ::testing::Combine(::testing::ValuesIn(kFaults), ::testing::Values(Button::Retry, Button::Next, Button::Skip)),
+    MatrixCaseName);
 
 TEST(AdFlowAtEveryLevelTest, AScriptsStartAtTimeZeroLoadsBothAdvertisementsWhateverLevelTheRunStartsAt) {
     for (int level = 0; level < static_cast<int>(scenes::GameLevels().size()); ++level) {

@@ -85,14 +85,24 @@ TEST(CommandLineTest, HeadlessRunsAreBoundedEvenWithoutSeconds) {
     EXPECT_DOUBLE_EQ(Parse({"--headless", "--until-result"}).session.secondsLimit, app::kDefaultHeadlessSeconds);
 }
 
+TEST(CommandLineTest, TheMonkeysSeedIsTheGamesSeedUnlessOneIsGiven) {
+    CommandLine monkey = Parse({"--headless", "--monkey", "9"});
+    EXPECT_EQ(monkey.session.monkeySeed, 9u);
+    EXPECT_EQ(monkey.session.seed, 9u);
+    EXPECT_TRUE(monkey.seedGiven);  // the window keeps it too
+    EXPECT_EQ(Parse({"--monkey=9", "--seed", "2"}).session.seed, 2u);
+    EXPECT_FALSE(Parse({"--headless"}).session.monkeySeed);
+    EXPECT_EQ(UsageErrorOf({"--monkey", "x"}).rfind("--monkey: expected a whole number from 0 to 4294967295, got 'x'", 0), 0u);
+}
+
 TEST(CommandLineTest, AFaultyCommandLineNamesTheOption) {
     struct Case {
         std::initializer_list<const char*> args;
         const char* message;
     };
     const Case cases[] = {
-        {{"--bogus"}, "The following argument was not expected: --bogus"},
-        {{"level"}, "The following argument was not expected: level"},
+        {{"--bogus"}, "unexpected argument '--bogus'"},
+        {{"level"}, "unexpected argument 'level'"},
         {{"--level"}, "--level: 1 required N missing"},
         {{"--level", "two"}, "--level: expected a build index, got 'two'"},
         {{"--level", "1.5"}, "--level: expected a build index, got '1.5'"},
@@ -127,7 +137,7 @@ TEST(SixTrialsTest, BadCommandLinesAndBadInputFilesExitWithCodeTwoAndAMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {{"--headless", "--bogus"}, "sixtrials: The following argument was not expected: --bogus"},
+        {{"--headless", "--bogus"}, "sixtrials: unexpected argument '--bogus'"},
         {{"--headless", "--input", input.path().c_str()}, "sixtrials: " + input.path() + ":3: unknown verb 'press'"},
         {{"--headless", "--input", "/no/such/input.txt"}, "sixtrials: /no/such/input.txt: cannot open the input file"},
         {{"--headless", "--settings", settings.path().c_str()}, "sixtrials: " + settings.path() + ":2: ads.fill: expected true or false"},
@@ -156,7 +166,7 @@ TEST(SixTrialsTest, HelpListsTheOptionsInTheirGroupsAndVersionTellsTheVersion) {
     EXPECT_EQ(help.exitCode, 0);
     // Each option under its group's heading, the groups in this order.
     size_t at = 0;
-    for (const char* text : {"--version", "Game:", "--level N=0", "--seed", "--autoplay", "--input", "Headless runs:",
+    for (const char* text : {"--version", "Game:", "--level N=0", "--seed", "--autoplay", "--monkey", "--input", "Headless runs:",
                              "--headless", "--seconds", "--until-result", "--trace", "Ads:", "--ads", "--settings",
                              "Window:", "--fixed-step", "--screenshot", "--at", "--record"}) {
         size_t found = help.out.find(text, at);
@@ -167,4 +177,20 @@ TEST(SixTrialsTest, HelpListsTheOptionsInTheirGroupsAndVersionTellsTheVersion) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, app::VersionText() + "\n");
     EXPECT_EQ(version.out.rfind("sixtrials ", 0), 0u);
+}
+
+TEST(SixTrialsTest, OutputThatCannotBeWrittenFailsTheRunWithTheFilesName) {
+    // A full disk: the trace file opens, but its writes, flush and close fail.
+    Outcome fullDisk = RunProgram({"--headless", "--seconds", "0.5", "--trace", "/dev/full"});
+    EXPECT_EQ(fullDisk.exitCode, 1);
+    EXPECT_EQ(fullDisk.err, "sixtrials: /dev/full: cannot write the trace file: No space left on device\n");
+    EXPECT_EQ(fullDisk.out, "");
+
+    // A standard output that takes nothing.
+    auto argv = Argv({"--headless", "--seconds", "0.1"});
+    std::ostream closedOut(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(app::RunSixTrials(static_cast<int>(argv.size()), argv.data(), closedOut, err), 1);
+    engine::ResetProcess();
+    EXPECT_EQ(err.str(), "sixtrials: cannot write the summary line to the standard output\n");
 }

@@ -45,6 +45,22 @@ TEST_F(SessionTest, TheTimeBoundCountsFramesWhileAnAdvertisementHoldsGameTime) {
     EXPECT_FLOAT_EQ(engine::Time::time(), 0);
 }
 
+TEST_F(SessionTest, ARunOfFixedFramesLastsExactlySixtyFramesASecond) {
+    for (double seconds : {0.05, 0.1, 1.0 / 3, 1.0, 6000.0}) {
+        app::SessionOptions options;
+        options.secondsLimit = seconds;
+        auto session = Start(std::move(options));
+        long long frames = 0;
+        while (!session->finished()) {
+            session->FixedFrame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, std::llround(std::ceil(seconds * app::kFixedFramesPerSec - 1e-6))) << seconds;
+        session.reset();
+        game.samples.clear();
+    }
+}
+
 TEST_F(SessionTest, TheSummaryTellsLevelResultGameTimeFramesWallTimeAndSeed) {
     app::SessionOptions options;
     options.level = 1;

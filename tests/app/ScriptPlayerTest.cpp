@@ -1,4 +1,6 @@
 #include "AppFixture.h"
+#include <fmt/format.h>
+
 
 using app::ParseInputScript;
 using app_testing::InputSample;
@@ -127,4 +129,20 @@ TEST_F(ScriptPlayerTest, AStartScriptThatCannotBePlayedIsReportedAndSkipped) {
         session.reset();
         log.clear();
     }
+}
+
+TEST_F(ScriptPlayerTest, EveryStartOfALongScriptOfStartsPlaysItsStartScript) {
+    // Each start script's events wait apart from the script's lines, so the 20,000th `start` costs
+    // what the first did (the cost curve is in bench/app_script_player).
+    game.startScript = "0 tap 5 1900\n";
+    constexpr int kStarts = 20000;
+    std::string script;
+    for (int frame = 0; frame < kStarts; ++frame) script += fmt::format("{:.9f} start\n", frame / 60.0);
+    auto session = StartWith(script);
+    Run(*session, kStarts);
+    ASSERT_EQ(game.samples.size(), static_cast<size_t>(kStarts));
+    size_t taps = 0;
+    for (const InputSample& sample : game.samples)
+        taps += sample.down && sample.up && sample.position == engine::Vector3(5, 1900, 0);
+    EXPECT_EQ(taps, static_cast<size_t>(kStarts));
 }

@@ -1,6 +1,8 @@
 // Transform: parenting with and without keeping the world pose, directions, moves and paths.
 #include "support/HeadlessTest.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -144,6 +146,31 @@ TEST_F(TransformTest, EveryPoseWriteStampsTheTransformAndItsChildrenButReadsDoNo
         EXPECT_EQ(parent->poseStamp(), engine::Transform::LatestPoseStamp());
         parent->SetParent(&above->transform());
     }
+}
+
+TEST_F(TransformTest, TheWrittenListNamesEachWrittenTransformOnceUntilItsReaderForgetsIt) {
+    const std::vector<engine::Transform*>& written = engine::Transform::Written();
+    auto listed = [&](const engine::Transform* t) { return std::count(written.begin(), written.end(), t); };
+    engine::Transform::ForgetWritten();
+    (void)parent->position(), (void)parent->rotation();
+    EXPECT_TRUE(written.empty()) << "reads are not writes";
+    parent->set_position({0, 1, 0});
+    parent->Rotate({0, 10, 0});
+    child->SetParent(parent);
+    EXPECT_EQ(written.size(), 2u);
+    EXPECT_EQ(listed(parent), 1);
+    EXPECT_EQ(listed(child), 1);
+
+    engine::Transform::ForgetWritten();
+    GameObject* doomed = GameObject::Create("doomed");  // a new transform counts as written
+    parent->set_position({0, 2, 0});
+    EXPECT_EQ(listed(&doomed->transform()), 1);
+    engine::DestroyImmediate(doomed);
+    Step();  // frees it
+    EXPECT_EQ(written.size(), 1u) << "a freed transform leaves the list";
+    EXPECT_EQ(listed(parent), 1);
+    parent->set_position({0, 3, 0});
+    EXPECT_EQ(written.size(), 1u);
 }
 
 }  // namespace

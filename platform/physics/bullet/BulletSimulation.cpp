@@ -175,12 +175,12 @@ void BulletSimulation::AddCollider(Collider& collider) {
     record->slot = shapes_.size();
     ShapeWatch watch;
     watch.transform = record->transform;
-    if (std::span<const std::byte> fields = collider.geometryFields(); fields.size() <= ShapeWatch::kMaxBytes) {
-        watch.fields = fields.data();
-        watch.size = static_cast<std::uint32_t>(fields.size());
-    }
-    if (watch.size == 0) ++opaqueShapes_;
+    watch.Watch(collider.geometryFields());
+    if (watch.Opaque()) ++opaqueShapes_;
     geometry_.push_back(watch);
+    ShapeRecord*& first = shapesOn_[record->transform];
+    record->nextOnTransform = first;
+    first = record.get();
     collider.record_ = record.get();
     collider.simulation_ = this;
     unattached_.push_back(record.get());
@@ -195,7 +195,14 @@ void BulletSimulation::RemoveCollider(Collider& collider) {
     contacts_.Forget(shape);
     collider.record_ = nullptr;
     collider.simulation_ = nullptr;
-    if (geometry_[shape->slot].size == 0) --opaqueShapes_;
+    auto on = shapesOn_.find(shape->transform);
+    for (ShapeRecord** link = &on->second; *link; link = &(*link)->nextOnTransform)
+        if (*link == shape) {
+            *link = shape->nextOnTransform;
+            break;
+        }
+    if (!on->second) shapesOn_.erase(on);
+    if (geometry_[shape->slot].Opaque()) --opaqueShapes_;
     geometry_[shape->slot] = geometry_.back();
     geometry_.pop_back();
     RemoveFromDense(shapes_, shape);
@@ -720,7 +727,7 @@ void BulletSimulation::FlushGroups() {
 
 bool BulletSimulation::GeometryChanged(const ShapeRecord& shape) const {
     const ShapeWatch& watch = geometry_[shape.slot];
-    return watch.size == 0 ? !(shape.collider->shape() == shape.geometry) : !watch.Unchanged();
+    return watch.Opaque() ? !(shape.collider->shape() == shape.geometry) : !watch.Unchanged();
 }
 
 bool BulletSimulation::ShapeChanged(const ShapeRecord& shape, Vector3 scale) const {
@@ -732,7 +739,7 @@ bool BulletSimulation::EnsureShape(ShapeRecord& shape, Vector3 scale) {
     if (!ShapeChanged(shape, scale)) return false;
     shape.trigger = shape.collider->isTrigger;
     ShapeWatch& watch = geometry_[shape.slot];
-    std::memcpy(watch.seen.data(), watch.fields, watch.size);
+    if (!watch.Opaque()) watch.See();
     ColliderShape geometry = shape.collider->shape();
     if (!shape.shape || !(geometry == shape.geometry) || !SameBits(scale, shape.scale)) {
         BuiltShape built = BuildShape(geometry, scale);
@@ -865,7 +872,12 @@ void BulletSimulation::Sync(bool beforeStep) {
     AttachPending();
     FlushGroups();
     syncedPoseStamp_ = Transform::LatestPoseStamp();
-    if (!beforeStep) return;
+    // Only queries read the written list, and it may name more than changed since the last sync:
+    // a step leaves it to the next query, so that writes between steps are not listed again.
+    if (!beforeStep) {
+        Transform::ForgetWritten();
+        return;
+    }
     for (auto& body : bodies_) ApplyPendingMotion(*body);
 }
 
@@ -878,6 +890,37 @@ void BulletSimulation::Step(float stepSec) {
     contacts_.Dispatch();
 }
 
+void BulletSimulation::ForgetWrites() {
+    syncedPoseStamp_ = Transform::LatestPoseStamp();
+    Transform::ForgetWritten();
+}
+
+bool BulletSimulation::MarkWrittenShapes() {
+    // A lookup costs about as much as ten shapes' walks up their parents.
+    size_t budget = geometry_.size() / 10 + 4;
+    const std::vector<Transform*>& written = Transform::Written();
+    size_t reach = 0;  // the written and their children: a crowd's parent gives up here, before any lookup
+    for (size_t i = 0; i < written.size() && reach <= budget; ++i) reach += 1 + written[i]->children().size();
+    if (reach > budget) return false;
+    walk_.assign(written.begin(), written.end());
+    marked_.clear();
+    while (!walk_.empty()) {
+        if (budget-- == 0) {
+            for (size_t slot : marked_) geometry_[slot].written = false;
+            return false;
+        }
+        const Transform* transform = walk_.back();
+        walk_.pop_back();
+        if (auto on = shapesOn_.find(transform); on != shapesOn_.end())
+            for (const ShapeRecord* shape = on->second; shape; shape = shape->nextOnTransform) {
+                geometry_[shape->slot].written = true;
+                marked_.push_back(shape->slot);
+            }
+        walk_.insert(walk_.end(), transform->children().begin(), transform->children().end());
+    }
+    return true;
+}
+
 void BulletSimulation::SyncChangedShapes() {
     AttachPending();
     if (opaqueShapes_ > 0) {
@@ -886,15 +929,28 @@ void BulletSimulation::SyncChangedShapes() {
     }
     // Every record matched the transforms at the last sync: only shapes below a transform written
     // since (the shape's chain of parents covers its body's) or with new geometry can be out of date.
+    // The written transforms name them, unless they are so many that walking every shape's parents
+    // is cheaper.
     bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
+    bool walkParents = posesWritten && !MarkWrittenShapes();
     changed_.clear();
-    std::uint64_t synced = syncedPoseStamp_;
-    for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
-        const ShapeWatch& watch = geometry_[i];
-        bool written = false;
-        if (posesWritten)  // Transform::ChangedSince, spelled out here: this loop is the query's cost
+    if (walkParents) {
+        std::uint64_t synced = syncedPoseStamp_;
+        for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
+            const ShapeWatch& watch = geometry_[i];
+            bool written = false;  // Transform::ChangedSince, spelled out
             for (const Transform* t = watch.transform; t && !written; t = t->parent()) written = t->poseStamp() > synced;
-        if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
+            if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
+        }
+    } else {
+        ShapeWatch* watches = geometry_.data();  // kept out of memory the pushes might write
+        for (size_t i = 0, n = geometry_.size(); i < n; ++i) {  // this loop is the query's cost
+            ShapeWatch& watch = watches[i];
+            if (watch.Changes() != 0) {
+                watch.written = false;
+                changed_.push_back(shapes_[i].get());
+            }
+        }
     }
     for (ShapeRecord* shape : changed_) {
         if (!shape->attached) continue;  // sent back to the unattached by a body synced before it
@@ -911,7 +967,7 @@ void BulletSimulation::SyncChangedShapes() {
     if (posesWritten) SyncGroups();  // after the bodies, as in Sync
     AttachPending();
     FlushGroups();
-    syncedPoseStamp_ = Transform::LatestPoseStamp();
+    ForgetWrites();
 }
 
 void BulletSimulation::SyncForQuery() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -105,6 +106,11 @@ private:
     bool GeometryChanged(const ShapeRecord& shape) const;
     /// For a query: syncs only the shapes whose transforms or geometry changed since the last sync.
     void SyncChangedShapes();
+    /// Marks the shapes on and below the transforms written since the last query (ShapeWatch::written).
+    /// False when that would visit more transforms than a pass over every shape's parents costs.
+    bool MarkWrittenShapes();
+    /// The end of a query's sync: every record matches the transforms now.
+    void ForgetWrites();
 
     void MarkForRebuild(BodyRecord& body);
     btTransform BodyFrame(const BodyRecord& body, const Pose& pose) const;
@@ -133,6 +139,9 @@ private:
     std::vector<BodyRecord*> nestedWrites_;             // scratch: bodies below other objects
     std::vector<BodyRecord*> regrouped_;                // scratch: bodies whose carrier was rescaled
     std::vector<ShapeRecord*> changed_;                 // scratch: shapes a query must sync
+    std::vector<const Transform*> walk_;                // scratch: transforms below written ones
+    std::vector<size_t> marked_;                        // scratch: slots MarkWrittenShapes marked
+    std::unordered_map<const Transform*, ShapeRecord*> shapesOn_;  // each first, then nextOnTransform
     ContactTracker contacts_;
 
     std::uint64_t nextSerial_ = 1;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -34,6 +35,7 @@ enum ObjectKind : int { kForeignObject = 0, kBodyObject = 1, kShapeObject = 2, k
 struct ShapeRecord {
     Collider* collider = nullptr;
     Transform* transform = nullptr;  // the collider's, cached: it is read in every sync
+    ShapeRecord* nextOnTransform = nullptr;  // another collider on the same object
     std::uint64_t serial = 0;  // registration order; orders contact events
     size_t slot = 0;           // index in BulletSimulation::shapes_
 
@@ -101,19 +103,38 @@ struct BodyRecord {
 /// (Collider::geometryFields) with their bytes when the geometry was last applied. Kept densely, in
 /// the shapes' order, so that a query finds the few shapes that changed in one quick pass.
 struct ShapeWatch {
+    // Fields of 16 to 24 bytes compare as three words without a branch: the first two, and the last
+    // eight bytes (overlapping the first two when there are fewer than 24).
+    static constexpr size_t kMinBytes = 16;
     static constexpr size_t kMaxBytes = 24;
-    const Transform* transform = nullptr;
-    const std::byte* fields = nullptr;
-    std::uint32_t size = 0;  // 0: the collider does not offer its fields; compare shape()
-    std::array<std::byte, kMaxBytes> seen{};
 
+    const Transform* transform = nullptr;
+    const std::byte* fields = nullptr;  // null: the collider does not offer its fields; compare shape()
+    std::array<std::uint64_t, 3> seen{};
+    std::uint32_t tailOffset = 0;
+    bool written = false;  // found below a written transform by the query being synced
+
+    void Watch(std::span<const std::byte> bytes) {
+        if (bytes.size() < kMinBytes || bytes.size() > kMaxBytes) return;
+        fields = bytes.data();
+        tailOffset = static_cast<std::uint32_t>(bytes.size() - sizeof(std::uint64_t));
+    }
+    bool Opaque() const { return fields == nullptr; }
+    std::array<std::uint64_t, 3> Read() const {
+        std::array<std::uint64_t, 3> now;
+        std::memcpy(now.data(), fields, 2 * sizeof(std::uint64_t));
+        std::memcpy(&now[2], fields + tailOffset, sizeof(std::uint64_t));
+        return now;
+    }
+    void See() { seen = Read(); }
     bool Unchanged() const {
-        // Constant sizes let the compiler compare in a few loads.
-        switch (size) {
-            case 16: return std::memcmp(fields, seen.data(), 16) == 0;
-            case 24: return std::memcmp(fields, seen.data(), 24) == 0;
-            default: return std::memcmp(fields, seen.data(), size) == 0;
-        }
+        std::array<std::uint64_t, 3> now = Read();
+        return ((now[0] ^ seen[0]) | (now[1] ^ seen[1]) | (now[2] ^ seen[2])) == 0;
+    }
+    /// Non-zero when the fields changed or the shape was found written: one branch for both.
+    std::uint64_t Changes() const {
+        std::array<std::uint64_t, 3> now = Read();
+        return (now[0] ^ seen[0]) | (now[1] ^ seen[1]) | (now[2] ^ seen[2]) | std::uint64_t{written};
     }
 };
 

@@ -1,0 +1,34 @@
+// FuzzCheck: what every parser's fuzz target asserts of an error message, whatever the input: it
+// is short and holds nothing a terminal would act on.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/core/Utf8.h"
+
+namespace fuzz {
+
+/// Longest message a parser may give: fixed words, a list of names, and two quoted tokens of at
+/// most 80 characters, each written as up to 8 bytes ("\xC2\x9A" for a control character).
+inline constexpr size_t kLongestMessage = 2000;
+
+/// Stops the fuzzer with `why` when `condition` fails.
+inline void Check(bool condition, const char* why) {
+    if (condition) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", why);
+    std::abort();
+}
+
+inline void CheckMessage(std::string_view message) {
+    Check(!message.empty(), "an error without a message");
+    Check(message.size() <= kLongestMessage, "an error message longer than the longest a parser gives");
+    for (char c : message) Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control byte in an error message");
+    for (size_t length; !message.empty(); message.remove_prefix(length)) {
+        length = engine::Utf8SequenceLength(message);
+        Check(length > 0, "an error message that is not UTF-8");
+    }
+}
+
+}  // namespace fuzz

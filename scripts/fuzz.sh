@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the parsers' fuzz targets with clang's libFuzzer (and AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for FUZZ_SECONDS (default 30) from its
+# seed corpus in fuzz/corpus/. New inputs go to build-fuzz/corpus/, crashes to build-fuzz/crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+seconds="${FUZZ_SECONDS:-30}"
+jobs="$(( $(nproc) < 8 ? $(nproc) : 8 ))"
+targets=(fuzz_input_script fuzz_settings fuzz_ad_policy)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIXTRIALS_SANITIZE=fuzzer \
+  -DBUILD_TESTING=OFF -DSIXTRIALS_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
+mkdir -p build-fuzz/crashes
+for target in "${targets[@]}"; do
+  name="${target#fuzz_}"
+  mkdir -p "build-fuzz/corpus/$name"
+  dict=()
+  [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
+  echo "== $target: ${seconds}s"
+  log="build-fuzz/$name.log"
+  status=0
+  ASAN_OPTIONS="detect_leaks=1 ${ASAN_OPTIONS:-}" "./build-fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "${dict[@]}" \
+    "build-fuzz/corpus/$name" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
+  grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -40 "$log"
+    echo "$target failed (exit $status); the input is in build-fuzz/crashes/"
+    exit 1
+  fi
+done
