@@ -18,6 +18,9 @@
 
 namespace {
 
+/// Characters of the TOML parser's description of a syntax error that a message shows.
+constexpr size_t kSyntaxDescriptionLimit = 200;
+
 /// Unit identifiers of the simulated network read "sim-<format>-<number>": "sim-rewarded-1".
 bool IsUnitIdOf(std::string_view format, std::string_view text) {
     std::string prefix = "sim-" + std::string(format) + "-";
@@ -153,7 +156,9 @@ std::optional<AdSettings> AdSettings::Parse(std::string_view text, const std::st
     } catch (const toml::parse_error& syntax) {
         const toml::source_position& at = syntax.source().begin;
         error = sourceName + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
-                std::string(syntax.description());
+                // The parser's description may quote the file's own bytes: shown printable, and longer
+                // than a token, since it is a sentence of its own.
+                engine::ShownInMessage(syntax.description(), kSyntaxDescriptionLimit);
         // What an unquoted unit id of an older file gets: say what TOML wants.
         if (syntax.description().find("could not determine value type") != std::string_view::npos)
             error += " (text values are written in quotes)";

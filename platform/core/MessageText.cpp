@@ -8,11 +8,11 @@
 
 namespace engine {
 
-std::string ShownInMessage(std::string_view text) {
+std::string ShownInMessage(std::string_view text, size_t characterLimit) {
     std::string shown;
     size_t characters = 0;
     while (!text.empty()) {
-        if (characters++ == kMessageTokenLimit) return shown + "...";
+        if (characters++ == characterLimit) return shown + "...";
         size_t length = Utf8SequenceLength(text);
         auto lead = static_cast<unsigned char>(text.front());
         bool control = length == 1 && (lead < 0x20 || lead == 0x7F);

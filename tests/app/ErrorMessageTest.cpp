@@ -61,6 +61,7 @@ TEST(ErrorMessageTest, EveryParserQuotesABadTokenShortAndPrintable) {
         {SettingsError("ads.duration_sec = \"" + huge + "s\""), "settings.toml:1: ads.duration_sec: expected a number of seconds, 0 or more, got '" + std::string(engine::kMessageTokenLimit - 1, '9')},
         {SettingsError("ads.fill = " + binary), "settings.toml:1:"},  // a TOML syntax error
         {SettingsError(binary + " = 1"), "settings.toml:1:"},
+        {SettingsError("ads.fill = fa\x1bse"), "settings.toml:1:"},  // the parser's own words quote the byte
         {SettingsError(std::string(100'000, 'k') + " = 1"), "settings.toml:1: unknown key '" + std::string(engine::kMessageTokenLimit, 'k') + "...'"},
         {PolicyError("duration=" + huge + "s"), "ad policy item '" + engine::ShownInMessage("duration=" + huge) + "': expected a number of seconds, 0 or more, got '" + hugeShown + "'"},
         {PolicyError(binary), "unknown ad policy item '" + binaryShown + "'"},
@@ -70,5 +71,7 @@ TEST(ErrorMessageTest, EveryParserQuotesABadTokenShortAndPrintable) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.message.rfind(c.expected, 0), 0u) << c.message.substr(0, 300);
         EXPECT_LT(c.message.size(), 400u);
+        for (unsigned char byte : c.message)
+            EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << "a control byte in: " << c.message.substr(0, 300);
     }
 }
