@@ -2,10 +2,13 @@
 # Builds the parsers' fuzz targets with clang's libFuzzer (and AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for FUZZ_SECONDS (default 30) from its
 # seed corpus in fuzz/corpus/. New inputs go to build-fuzz/corpus/, crashes to build-fuzz/crashes/.
+# The fuzzer's random seed is FUZZ_SEED (default 1), so a run repeats what an earlier one tried;
+# give another seed (0: a random one) to look further.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 seconds="${FUZZ_SECONDS:-30}"
+seed="${FUZZ_SEED:-1}"
 jobs="$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 targets=(fuzz_input_script fuzz_settings fuzz_ad_policy)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIXTRIALS_SANITIZE=fuzzer \
@@ -20,7 +23,7 @@ for target in "${targets[@]}"; do
   echo "== $target: ${seconds}s"
   log="build-fuzz/$name.log"
   status=0
-  ASAN_OPTIONS="detect_leaks=1 ${ASAN_OPTIONS:-}" "./build-fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+  ASAN_OPTIONS="detect_leaks=1 ${ASAN_OPTIONS:-}" "./build-fuzz/$target" -max_total_time="$seconds" -seed="$seed" -timeout=10 \
     -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "${dict[@]}" \
     "build-fuzz/corpus/$name" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
