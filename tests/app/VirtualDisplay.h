@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "ShellCommand.h"
 
 namespace app_testing {
@@ -17,10 +19,14 @@ inline bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1
 /// Runs a shell command on a display of its own (1280 x 1024, no sound device) and returns its exit
 /// code; what it prints goes to `output` when given.
 inline int RunUnderXvfb(const std::string& command, std::string* output = nullptr) {
-    const std::string line = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " + command;
+    // Parallel xvfb-run -a calls that look from the same number race for it, and the loser's client
+    // can end up on the winner's server (and fail when that one stops): each test process looks from
+    // a number of its own. When xvfb-run still gives up, the run is tried again.
+    const int firstDisplay = 100 + static_cast<int>(getpid() % 20000);
+    const std::string line = "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(firstDisplay) +
+                             " -s '-screen 0 1280x1024x24' " + command;
     int code = -1;
     std::string printed;
-    // Parallel xvfb-run -a calls race for display numbers; when it gives up, the run is tried again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         code = RunShell(line, printed);
         if (printed.find("Xvfb failed to start") == std::string::npos) break;
