@@ -36,16 +36,25 @@ int BuildIndexOf(std::string_view sceneName) {
     return -1;
 }
 
-std::string_view SceneName(int buildIndex) {
+namespace {
+
+/// The level at `buildIndex`, or null when the list has none there.
+const GameLevel* LevelAt(int buildIndex) {
     const auto& levels = GameLevels();
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(levels.size())) return {};
-    return levels[static_cast<size_t>(buildIndex)].scene.name;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(levels.size())) return nullptr;
+    return &levels[static_cast<size_t>(buildIndex)];
+}
+
+}  // namespace
+
+std::string_view SceneName(int buildIndex) {
+    const GameLevel* level = LevelAt(buildIndex);
+    return level ? std::string_view(level->scene.name) : std::string_view();
 }
 
 std::string_view StartScript(int buildIndex) {
-    const auto& levels = GameLevels();
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(levels.size())) return {};
-    return levels[static_cast<size_t>(buildIndex)].startScript;
+    const GameLevel* level = LevelAt(buildIndex);
+    return level ? std::string_view(level->startScript) : std::string_view();
 }
 
 }  // namespace scenes
