@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/session/GameContent.h"
+#include "app/session/GameSession.h"
 #include "app/session/InputScript.h"
 #include "autoplay/BotRegistry.h"
+#include "flow/LevelFlow.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/core/SceneManager.h"
 #include "scenes/BuildList.h"
 
 TEST(BuildListTest, EveryLevelHasANamedSceneAndAStartScriptThatParses) {
@@ -24,7 +29,21 @@ TEST(BuildListTest, EveryLevelHasANamedSceneAndAStartScriptThatParses) {
     EXPECT_EQ(scenes::GameBuildList().size(), levels.size());
 }
 
-TEST(BuildListTest, BotsAreOnlyRegisteredForLevelsOfTheBuildList) {
+TEST(BuildListTest, EveryLevelHasItsBotAndNothingOutsideTheListHasOne) {
     int count = static_cast<int>(scenes::GameLevels().size());
+    for (int index = 0; index < count; ++index)
+        EXPECT_NE(autoplay::CreateBot(index), nullptr) << scenes::SceneName(index) << " has no bot (autoplay/BotRegistry.cpp)";
     for (int index : {-1, count, count + 10}) EXPECT_EQ(autoplay::CreateBot(index), nullptr) << index;
+}
+
+TEST(BuildListTest, NextOnTheLastLevelLoadsTheFirst) {
+    const int last = static_cast<int>(scenes::GameLevels().size()) - 1;
+    app::SessionOptions options;
+    options.level = last;
+    app::GameSession session(std::move(options), app::GameContent::Game());
+    engine::Log::SetEchoToStderr(false);
+    session.FixedFrame();
+    LevelFlow::LoadNextLevel();  // what every level's Next does, after its advertisement
+    session.FixedFrame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 0);
 }

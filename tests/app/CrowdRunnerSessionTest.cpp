@@ -48,12 +48,11 @@ protected:
     std::unique_ptr<app::GameSession> session;
 };
 
-TEST_F(CrowdRunnerSessionTest, TheLevelEndsTheListAndNextAfterItsBotsWinLoadsTheFirstLevel) {
-    ASSERT_EQ(Level(), static_cast<int>(scenes::GameLevels().size()) - 1) << "the crowd runner is the last level";
+TEST_F(CrowdRunnerSessionTest, NextAfterItsBotsWinLoadsTheFollowingLevel) {
     Start(true);
     ASSERT_TRUE(PlayToResult(app::LevelResult::Win));
     Click(layout::kNextPath);
-    EXPECT_EQ(ActiveLevel(), 0);
+    EXPECT_EQ(ActiveLevel(), (Level() + 1) % static_cast<int>(scenes::GameLevels().size()));
 }
 
 TEST_F(CrowdRunnerSessionTest, ALostLevelIsPlayedAgainFromItsStartPageOnRetryAndOnRetryAfterAWin) {

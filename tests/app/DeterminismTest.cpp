@@ -11,26 +11,24 @@
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
 #include "scenes/BuildList.h"
-#include "scenes/crowd_runner/CrowdRunnerScene.h"
-#include "scenes/honeycomb/HoneycombScene.h"
-#include "scenes/marbles/MarblesScene.h"
-#include "scenes/tug_of_war/TugOfWarScene.h"
 #include "support/SceneStateHash.h"
 
 namespace {
 
-// With seed 1 the bots win red light in about 20 s, the glass bridge in 14 s, the tug of war in 13 s,
-// the marbles duel in 184 s, the honeycomb in 21 s, the crowd runner in 17 s.
-constexpr int kFrames = 190 * 60;
+// A run goes on for a while after the result page shows (the pages' own motion counts too), and
+// ends after ten minutes of game even if a bot never finishes.
+constexpr int kFramesAfterResult = 2 * 60;
+constexpr int kMaxFrames = 600 * 60;
 
 struct PlayedRun {
     std::vector<std::uint64_t> hashes;  // one a frame, after it
     app::LevelResult result = app::LevelResult::None;
 };
 
-/// A level played by its bot in 1/60 s frames, as the headless runner plays it.
+/// A level played by its bot in 1/60 s frames, as the headless runner plays it: `frames` of them, or
+/// by default until a little after its result page shows.
 PlayedRun PlayLevel(int level, std::uint32_t seed, int screenWidth = 1080, int screenHeight = 1920,
-                    int frames = kFrames) {
+                    int frames = 0) {
     app::SessionOptions options;
     options.level = level;
     options.seed = seed;
@@ -40,9 +38,12 @@ PlayedRun PlayLevel(int level, std::uint32_t seed, int screenWidth = 1080, int s
     app::GameSession session(std::move(options), app::GameContent::Game());
     engine::Log::SetEchoToStderr(false);
     PlayedRun run;
-    for (int frame = 0; frame < frames; ++frame) {
+    int end = frames > 0 ? frames : kMaxFrames;
+    for (int frame = 0; frame < end; ++frame) {
         session.FixedFrame();
         run.hashes.push_back(testing_support::SceneStateHash(engine::Engine::Current()));
+        if (frames == 0 && end == kMaxFrames && session.result() != app::LevelResult::None)
+            end = std::min(kMaxFrames, frame + 1 + kFramesAfterResult);
     }
     run.result = session.result();
     return run;
@@ -55,12 +56,11 @@ size_t FirstDifference(const PlayedRun& a, const PlayedRun& b) {
     return static_cast<size_t>(atA - a.hashes.begin()) + 1;
 }
 
-/// Each level with a bot, by build index: 0 red light, 1 glass bridge, then the others by scene name, wherever
-/// the list places them.
-const auto kLevelsWithBots = ::testing::Values(0, 1, scenes::BuildIndexOf(scenes::tug_of_war::kSceneName),
-                                               scenes::BuildIndexOf(scenes::marbles::kSceneName),
-                                               scenes::BuildIndexOf(scenes::honeycomb::kSceneName),
-                                               scenes::BuildIndexOf(scenes::crowd_runner::kSceneName));
+/// Every level of the build list, by build index: each has its bot (BuildListTest).
+const auto kLevelsWithBots = ::testing::Range(0, static_cast<int>(scenes::GameLevels().size()));
+
+/// The test's name for a level: its scene's name.
+std::string LevelName(const ::testing::TestParamInfo<int>& info) { return std::string(scenes::SceneName(info.param)); }
 
 class DeterminismTest : public ::testing::TestWithParam<int> {};
 
@@ -68,7 +68,8 @@ TEST_P(DeterminismTest, TheLevelPlayedByItsBotRepeatsFrameForFrame) {
     PlayedRun first = PlayLevel(GetParam(), 1), second = PlayLevel(GetParam(), 1);
     EXPECT_EQ(FirstDifference(first, second), 0u) << "the first frame that differs";
     EXPECT_EQ(first.result, app::LevelResult::Win) << "the run covers a whole level";
-    EXPECT_GT(std::set<std::uint64_t>(first.hashes.begin(), first.hashes.end()).size(), 1000u)
+    // Something moves in a level being played: a new state in at least one frame of ten.
+    EXPECT_GT(std::set<std::uint64_t>(first.hashes.begin(), first.hashes.end()).size(), first.hashes.size() / 10)
         << "the hash follows the scene as it moves";
 }
 
@@ -85,7 +86,7 @@ TEST_P(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
     EXPECT_EQ(FirstDifference(headless, phone), 0u) << "the first frame that differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, kLevelsWithBots);
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, kLevelsWithBots, LevelName);
 
 class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<int> {};
 
@@ -111,6 +112,6 @@ TEST_P(DeterminismInAWindowTest, TheLevelPlayedByItsBotInAFixedStepWindowRepeats
     EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest, kLevelsWithBots);
+INSTANTIATE_TEST_SUITE_P(Levels, DeterminismInAWindowTest, kLevelsWithBots, LevelName);
 
 }  // namespace
