@@ -24,13 +24,10 @@ using namespace style;
 constexpr Color kClockFrame{0, 0, 0, 0.55f};
 
 GameObject* BuildStartPage(Transform* parent, Ref<MainPanel> panel, const MainPanelTexts& texts) {
-    GameObject* page = UiCover("Start", parent, {0, 0, 0, 0.45f});
-    Transform* t = &page->transform();
-    UiLabel("Title", t, texts.title, 120, kWhite, kCentre, {0, 420}, {1000, 360});
-    UiLabel("Subtitle", t, texts.subtitle, 44, kWhite, kCentre, {0, 170}, {960, 140});
-    UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -380}, kButtonSize,
-             Calls(panel, &MainPanel::StartGame));
-    return page;
+    return kit::UiStartPage("Start", parent, 0.45f,
+                            {{"Title", texts.title, 120, {0, 420}, {1000, 360}},
+                             {"Subtitle", texts.subtitle, 44, {0, 170}, {960, 140}}},
+                            -380, Calls(panel, &MainPanel::StartGame));
 }
 
 struct TipsPages {

@@ -95,6 +95,17 @@ engine::Button* UiButton(std::string name, engine::Transform* parent, std::strin
     return button;
 }
 
+GameObject* UiStartPage(std::string name, engine::Transform* parent, float shade,
+                        std::initializer_list<PageLine> lines, float startY, std::function<void()> onStart) {
+    GameObject* page = UiCover(std::move(name), parent, {0, 0, 0, shade});
+    engine::Transform* t = &page->transform();
+    for (const PageLine& line : lines)
+        UiLabel(line.name, t, line.text, line.fontSize, style::kWhite, style::kCentre, line.position, line.size);
+    UiButton("StartButton", t, "TAP TO START", style::kGo, style::kCentre, {0, startY}, style::kButtonSize,
+             std::move(onStart));
+    return page;
+}
+
 GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
                          const char* subtitle, PageControl first, PageControl second) {
     constexpr Vector2 kCentre{0.5f, 0.5f}, kButtonSize{620, 150};

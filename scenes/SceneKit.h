@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/Color.h"
@@ -65,6 +66,21 @@ std::function<void()> Calls(engine::Ref<Screen> screen, void (Screen::*operation
         if (screen) (screen.get()->*operation)();
     };
 }
+
+/// One block of words on a page: a centred label, placed from the page's centre.
+struct PageLine {
+    const char* name;
+    const char* text;
+    int fontSize;
+    engine::Vector2 position;
+    engine::Vector2 size;
+};
+
+/// A level's start page covering its parent: black of opacity `shade` over the scene, its lines of
+/// words in order, then the start control "StartButton" ("TAP TO START") at `startY` from the
+/// centre, calling `onStart`. The level gives the words and where they sit.
+engine::GameObject* UiStartPage(std::string name, engine::Transform* parent, float shade,
+                                std::initializer_list<PageLine> lines, float startY, std::function<void()> onStart);
 
 /// One control of a result page.
 struct PageControl {

@@ -16,25 +16,20 @@ using engine::Ref;
 using engine::Transform;
 using engine::Vector2;
 using kit::Calls;
-using kit::UiLabel;
-using style::kButtonSize;
 using style::kCentre;
-using style::kGo;
 using style::kWhite;
 
 constexpr Vector2 kBarSize{300, 44};
 
 GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
-    GameObject* page = kit::UiCover("BeginPanel", canvas, {0, 0, 0, 0.40f});
-    Transform* t = &page->transform();
-    UiLabel("Title", t, "CROWD RUNNER", 100, kWhite, kCentre, {0, 500}, {1040, 200});
-    UiLabel("Tips", t,
-            "Drag left and right to steer your crowd\nthrough the gate that makes it bigger.\n\n"
-            "A squad trades its runners one for one:\nmeet it with more than its number.\n\n"
-            "At the end, tap fast: every tap\nspeeds up your giant's blows.",
-            46, kWhite, kCentre, {0, 80}, {1040, 520});
-    kit::UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -420}, kButtonSize, Calls(screen, &LevelTorvikUI::GameStart));
-    return page;
+    return kit::UiStartPage("BeginPanel", canvas, 0.40f,
+                            {{"Title", "CROWD RUNNER", 100, {0, 500}, {1040, 200}},
+                             {"Tips",
+                              "Drag left and right to steer your crowd\nthrough the gate that makes it bigger.\n\n"
+                              "A squad trades its runners one for one:\nmeet it with more than its number.\n\n"
+                              "At the end, tap fast: every tap\nspeeds up your giant's blows.",
+                              46, {0, 80}, {1040, 520}}},
+                            -420, Calls(screen, &LevelTorvikUI::GameStart));
 }
 
 /// A bar anchored at the canvas's lower-left corner, so that its position is in canvas units, and

@@ -18,18 +18,14 @@ using engine::Ref;
 using engine::Transform;
 using engine::Vector2;
 using kit::Calls;
-using kit::UiButton;
 using kit::UiCaption;
 using kit::UiCover;
 using kit::UiElement;
-using kit::UiLabel;
 using SugarHoneycombs::Scripts::SugarController;
 using SugarHoneycombs::Scripts::SugarUI;
 
 using style::kBottomCentre;
-using style::kButtonSize;
 using style::kCentre;
-using style::kGo;
 using style::kTopCentre;
 using style::kWhite;
 
@@ -88,18 +84,14 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
 }
 
 GameObject* BuildBeginPanel(Transform* parent, Ref<SugarUI> screen) {
-    GameObject* page = UiCover("BeginPanel", parent, {0, 0, 0, 0.55f});
-    Transform* t = &page->transform();
-    UiLabel("Title", t, "HONEYCOMB", 120, kWhite, kCentre, {0, 470}, {1000, 200});
-    UiLabel("Subtitle", t, "Carve the shape out of the candy\nin 60 seconds.", 46, kWhite, kCentre, {0, 320},
-            {980, 120});
-    UiLabel("HowTo", t,
-            "Hold the screen: the needle\nfollows the line.\n\nHold too long and the candy shakes\nand the "
-            "screen flashes: let go,\nor the candy cracks.",
-            48, kWhite, kCentre, {0, 20}, {980, 420});
-    UiButton("StartButton", t, "TAP TO START", kGo, kCentre, {0, -420}, kButtonSize,
-             Calls(screen, &SugarUI::GameStart));
-    return page;
+    return kit::UiStartPage("BeginPanel", parent, 0.55f,
+                            {{"Title", "HONEYCOMB", 120, {0, 470}, {1000, 200}},
+                             {"Subtitle", "Carve the shape out of the candy\nin 60 seconds.", 46, {0, 320}, {980, 120}},
+                             {"HowTo",
+                              "Hold the screen: the needle\nfollows the line.\n\nHold too long and the candy "
+                              "shakes\nand the screen flashes: let go,\nor the candy cracks.",
+                              48, {0, 20}, {980, 420}}},
+                            -420, Calls(screen, &SugarUI::GameStart));
 }
 
 }  // namespace
