@@ -33,6 +33,19 @@ GameObject* Solid(std::string name, engine::Transform* parent, engine::Color col
     return go;
 }
 
+engine::ParticleSystem* AddBurst(GameObject* at, const BurstLook& look, bool onAwake) {
+    auto* particles = at->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = onAwake;
+    particles->loop = false;
+    particles->duration = look.durationSec;
+    particles->emissionRate = look.perSecond;
+    particles->startLifetime = look.lifetimeSec;
+    particles->startSpeed = look.speed;
+    particles->startSize = look.size;
+    particles->startColor = look.color;
+    return particles;
+}
+
 engine::Camera* MainCamera(engine::Vector3 position, engine::Vector3 lookAt, engine::Color background) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";

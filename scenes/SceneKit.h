@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/audio/ParticleSystem.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -30,6 +31,16 @@ engine::GameObject* Shape(std::string name, engine::Transform* parent, engine::P
 /// A box that can be stood on: its mesh and a collider of the same size.
 engine::GameObject* Solid(std::string name, engine::Transform* parent, engine::Color color, engine::Vector3 centre,
                           engine::Vector3 size);
+
+/// How a short burst of particles looks.
+struct BurstLook {
+    float durationSec, perSecond, lifetimeSec, speed, size;
+    engine::Color color;
+};
+
+/// A burst of particles on `at` that plays once: when its object wakes if `onAwake` (an effect that
+/// is cloned, or shown by switching its object on), else when the level plays it.
+engine::ParticleSystem* AddBurst(engine::GameObject* at, const BurstLook& look, bool onAwake);
 
 /// The scene's main camera ("Main Camera", tagged "MainCamera") at `position`, looking at `lookAt`,
 /// clearing to `background`.

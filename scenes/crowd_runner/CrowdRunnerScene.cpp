@@ -148,30 +148,10 @@ engine::Prefab MemberTemplate(int playerLayer) {
             }};
 }
 
-/// How one short burst of particles looks.
-struct BurstLook {
-    float durationSec, perSecond, lifetimeSec, speed, size;
-    Color color;
-};
-
-/// A burst that plays once; when `onAwake`, as soon as its object is made (a cloned effect).
-engine::ParticleSystem* AddBurst(GameObject* at, const BurstLook& look, bool onAwake) {
-    auto* particles = at->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = onAwake;
-    particles->loop = false;
-    particles->duration = look.durationSec;
-    particles->emissionRate = look.perSecond;
-    particles->startLifetime = look.lifetimeSec;
-    particles->startSpeed = look.speed;
-    particles->startSize = look.size;
-    particles->startColor = look.color;
-    return particles;
-}
-
 engine::Prefab DeathEffectTemplate(const char* name, Color color) {
     return {name, [name, color](Transform* parent) {
                 GameObject* burst = GameObject::Create(name, parent);
-                AddBurst(burst, {0.15f, 120, 0.6f, 3, 0.16f, color}, true);
+                kit::AddBurst(burst, {0.15f, 120, 0.6f, 3, 0.16f, color}, true);
                 return burst;
             }};
 }
@@ -267,7 +247,7 @@ LevelTorvikGiant* BuildGiant(const char* name, Vector3 position, float yaw, floa
     giant->AddComponent<engine::Animator>()->controller = MakeGiantController(name, attackSpeed);
     giant->AddComponent<GiantPose>()->body = body;
     GameObject* hit = kit::Empty("HitEffect", &giant->transform(), {0, 1.5f, 0.3f});
-    engine::ParticleSystem* sparks = AddBurst(hit, {0.1f, 200, 0.4f, 4, 0.15f, {1, 0.9f, 0.3f}}, false);
+    engine::ParticleSystem* sparks = kit::AddBurst(hit, {0.1f, 200, 0.4f, 4, 0.15f, {1, 0.9f, 0.3f}}, false);
     auto* fighter = giant->AddComponent<LevelTorvikGiant>();
     fighter->mHitEffect = sparks;
     return fighter;
@@ -280,7 +260,7 @@ LevelTorvikDestination* BuildDestination() {
     Shape("FinishLine", t, PrimitiveMesh::Box, palette::kFinish, {-kDestinationX, 0.01f, 0}, {9, 0.03f, 0.6f});
     Shape("Arena", t, PrimitiveMesh::Box, palette::kArena, {-kDestinationX, 0.0f, 5}, {9, 0.04f, 10});
     GameObject* smoke = kit::Empty("Smoke", t, {0, 0.5f, 0});
-    engine::ParticleSystem* puff = AddBurst(smoke, {0.5f, 80, 1.2f, 2.5f, 0.6f, {0.9f, 0.9f, 0.9f, 0.8f}}, false);
+    engine::ParticleSystem* puff = kit::AddBurst(smoke, {0.5f, 80, 1.2f, 2.5f, 0.6f, {0.9f, 0.9f, 0.9f, 0.8f}}, false);
     auto* destination = end->AddComponent<LevelTorvikDestination>();
     destination->smoke = puff;
     return destination;

@@ -119,14 +119,7 @@ GameObject* OpenHand(const char* name, Transform* parent, Vector3 at, Color skin
 
 GameObject* Smoke(const char* name, Vector3 at) {
     GameObject* smoke = Empty(name, nullptr, at);
-    auto* puff = smoke->AddComponent<engine::ParticleSystem>();
-    puff->startColor = palette::kSmoke;
-    puff->startSize = 0.35f;
-    puff->startSpeed = 0.6f;
-    puff->startLifetime = 1.2f;
-    puff->emissionRate = 30;
-    puff->duration = 1.5f;
-    puff->loop = false;
+    kit::AddBurst(smoke, {1.5f, 30, 1.2f, 0.6f, 0.35f, palette::kSmoke}, true);
     smoke->SetActive(false);
     return smoke;
 }
