@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "scenes/PageEntrance.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
 
@@ -84,6 +85,7 @@ void BuildBanner(const char* name, Transform* top, Color tint, const char* title
     Transform* t = &banner->transform();
     Caption("Title", t, title, 130, {0, 60}, {960, 200});
     Caption("Subtitle", t, subtitle, 48, {0, -110}, {940, 140});
+    AddPageEntrance(*banner);
     banner->SetActive(false);
 }
 
@@ -119,14 +121,17 @@ void BuildBottom(Transform* root, const StartPage& start) {
 
     GameObject* win = kit::UiElement("winConfirmBtn", bottom, kBottomCentre, kBottomButtonAt, kButtonSize);
     kit::UiButton("next", &win->transform(), "NEXT LEVEL", kGo, kCentre, {0, 0}, kButtonSize, kNoAction);
+    AddPageEntrance(*win);
     win->SetActive(false);
 
-    // Try again where the other pages have their first control; the rewarded video above it.
+    // Try again where the other pages have their first control; the rewarded video above it. The video
+    // moves the player on (or reloads the level), so it is named for skipping, as on the other levels.
     GameObject* fail = kit::UiElement("failConfirmBtn", bottom, kBottomCentre, kBottomButtonAt + Vector2{0, 100},
                                  {kButtonSize.x, 350});
     Transform* f = &fail->transform();
     kit::UiButton("tryAgain", f, "TRY AGAIN", kPink, kCentre, {0, -100}, kButtonSize, kNoAction);
-    kit::UiButton("watchVideoRevive", f, "REVIVE (WATCH AD)", palette::kGold, kCentre, {0, 100}, kButtonSize, kNoAction);
+    kit::UiButton("watchVideoRevive", f, "SKIP (WATCH AD)", palette::kGold, kCentre, {0, 100}, kButtonSize, kNoAction);
+    AddPageEntrance(*fail);
     fail->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "platform/physics/BoxCollider.h"
+#include "scenes/PageEntrance.h"
 #include "scenes/ScreenStyle.h"
 
 namespace scenes::kit {
@@ -104,6 +105,7 @@ GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Co
     UiLabel("Subtitle", t, subtitle, 52, engine::Color::white(), kCentre, {0, 200}, {960, 160});
     UiButton(first.name, t, first.caption, first.color, kCentre, {0, -240}, kButtonSize, std::move(first.onClick));
     UiButton(second.name, t, second.caption, second.color, kCentre, {0, -440}, kButtonSize, std::move(second.onClick));
+    AddPageEntrance(*page);
     page->SetActive(false);
     return page;
 }

@@ -75,7 +75,8 @@ struct PageControl {
 };
 
 /// A result page covering its parent, hidden until a level shows it: a tinted cover, a title, a
-/// line under it and two controls, the first above the second.
+/// line under it and two controls, the first above the second. It comes in when it shows (see
+/// PageEntrance): its controls take presses after a beat.
 engine::GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
                                  const char* subtitle, PageControl first, PageControl second);
 
