@@ -27,6 +27,8 @@ constexpr Vector2 kBarSize{300, 44};
 GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
     GameObject* page = kit::UiCover("BeginPanel", canvas, {0, 0, 0, 0.40f});
     Transform* t = &page->transform();
+    // The words lie on a card: the gate signs and counts of the track behind do not show through them.
+    kit::UiBackdrop(kit::UiElement("Card", t, kCentre, {0, 210}, {1060, 820}), Color{0.05f, 0.05f, 0.08f, 0.90f});
     UiLabel("Title", t, "CROWD RUNNER", 100, kWhite, kCentre, {0, 500}, {1040, 200});
     UiLabel("Tips", t,
             "Drag left and right to steer your crowd\nthrough the gate that makes it bigger.\n\n"

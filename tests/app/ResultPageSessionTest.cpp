@@ -13,6 +13,8 @@
 #include "scenes/BuildList.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/PageEntrance.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/CanvasGroup.h"
 #include "scenes/PlayerPanelScreen.h"
 #include "scenes/crowd_runner/CrowdRunnerScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
@@ -157,6 +159,22 @@ TEST_F(ResultPageSessionTest, AScriptedClickWaitsForTheBeatAsAPlayerMust) {
         EXPECT_FALSE(engine::UI::ClickButton(level.loseControl)) << "clickable as the page opens";
         for (int frame = 0; frame < kBeatFrames + 1; ++frame) session->FixedFrame();
         EXPECT_TRUE(engine::UI::ClickButton(level.loseControl)) << "not clickable after the beat";
+    }
+}
+
+TEST_F(ResultPageSessionTest, TheTugOfWarsGaugeAndTapHintFadeAwayOnceAResultShows) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Start(kLevels[2]);
+        auto alphaAt = [](const char* path) {
+            return engine::CanvasGroup::AlphaAt(*autoplay::FindPath(path));
+        };
+        ASSERT_EQ(scenes::SceneName(engine::SceneManager::GetActiveScene().buildIndex), scenes::tug_of_war::kSceneName);
+        EXPECT_EQ(alphaAt(scenes::tug_of_war::kGaugePath), 1);
+        ShowResult(Screen::PlayerPanel, won);
+        for (int frame = 0; frame < kBeatFrames; ++frame) session->FixedFrame();
+        EXPECT_EQ(alphaAt(scenes::tug_of_war::kGaugePath), 0);
+        EXPECT_EQ(alphaAt(scenes::tug_of_war::kHintPath), 0);
     }
 }
 
