@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "scenes/PageEntrance.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
 
@@ -25,6 +26,7 @@ constexpr Color kPill{0, 0, 0, 0.55f};
 constexpr Color kCoin{1.00f, 0.80f, 0.20f};
 constexpr Color kCoinMark{0.45f, 0.30f, 0.02f};
 constexpr Color kStartShade{0, 0, 0, 0.45f};
+constexpr Color kGuideCard{0.05f, 0.05f, 0.08f, 0.90f};
 constexpr Color kWinBanner{0.04f, 0.30f, 0.18f, 0.85f};
 constexpr Color kFailBanner{0.35f, 0.02f, 0.06f, 0.85f};
 }  // namespace palette
@@ -66,11 +68,13 @@ StartPage BuildStartPanel(Transform* parent, const PlayerPanelTexts& texts) {
     Transform* t = &page->transform();
     Caption("Title", t, texts.title, 120, {0, 520}, {1000, 240});
     Caption("Subtitle", t, texts.subtitle, 46, {0, 300}, {960, 160});
-    engine::Text* guide = Caption("Guide", t, texts.guide, 50, {0, -20}, {980, 460});
+    // The guide lies on a card of its own: the table's captions behind the page do not show through it.
+    GameObject* guideCard = Backdrop(kit::UiElement("Guide", t, kCentre, {0, -20}, {1000, 480}), palette::kGuideCard);
+    Caption("Text", &guideCard->transform(), texts.guide, 50, {0, 0}, {960, 460});
     engine::Button* start = kit::UiButton("startBtn", t, "START", kGo, kCentre, {0, -380}, kButtonSize, kNoAction);
-    guide->gameObject().SetActive(false);
+    guideCard->SetActive(false);
     start->gameObject().SetActive(false);
-    return {&guide->gameObject(), &start->gameObject()};
+    return {guideCard, &start->gameObject()};
 }
 
 /// A dark rounded-looking pill at the top of the screen holding one label.
@@ -84,6 +88,7 @@ void BuildBanner(const char* name, Transform* top, Color tint, const char* title
     Transform* t = &banner->transform();
     Caption("Title", t, title, 130, {0, 60}, {960, 200});
     Caption("Subtitle", t, subtitle, 48, {0, -110}, {940, 140});
+    AddPageEntrance(*banner);
     banner->SetActive(false);
 }
 
@@ -119,14 +124,17 @@ void BuildBottom(Transform* root, const StartPage& start) {
 
     GameObject* win = kit::UiElement("winConfirmBtn", bottom, kBottomCentre, kBottomButtonAt, kButtonSize);
     kit::UiButton("next", &win->transform(), "NEXT LEVEL", kGo, kCentre, {0, 0}, kButtonSize, kNoAction);
+    AddPageEntrance(*win);
     win->SetActive(false);
 
-    // Try again where the other pages have their first control; the rewarded video above it.
+    // Try again where the other pages have their first control; the rewarded video above it. The video
+    // moves the player on (or reloads the level), so it is named for skipping, as on the other levels.
     GameObject* fail = kit::UiElement("failConfirmBtn", bottom, kBottomCentre, kBottomButtonAt + Vector2{0, 100},
                                  {kButtonSize.x, 350});
     Transform* f = &fail->transform();
     kit::UiButton("tryAgain", f, "TRY AGAIN", kPink, kCentre, {0, -100}, kButtonSize, kNoAction);
-    kit::UiButton("watchVideoRevive", f, "REVIVE (WATCH AD)", palette::kGold, kCentre, {0, 100}, kButtonSize, kNoAction);
+    kit::UiButton("watchVideoRevive", f, "SKIP (WATCH AD)", palette::kGold, kCentre, {0, 100}, kButtonSize, kNoAction);
+    AddPageEntrance(*fail);
     fail->SetActive(false);
 }
 

@@ -4,14 +4,16 @@
 // level gives the words; the tap hint (PlayerPanel::mClick) is the level's own and set by it.
 //
 // Object paths, from the canvas "Canvas":
-//   PlayerPanel/startPanel                 start page (it catches presses): Title, Subtitle, then Guide and startBtn
+//   PlayerPanel/startPanel                 start page (it catches presses): Title, Subtitle, then Guide (a
+//                                          card with its Text) and startBtn
 //   PlayerPanel/top/levelTitle/levelValue  "LEVEL n", shown once the guide button is pressed
 //   PlayerPanel/top/coin/cointext          the coin count
 //   PlayerPanel/top/fps                    a frame-rate label, hidden
 //   PlayerPanel/top/winHeadTitle           win banner (hidden); failHeadTile: fail banner (hidden)
 //   PlayerPanel/bottom/guideBtn            first control of the start page: shows the guide
 //   PlayerPanel/bottom/winConfirmBtn/next
-//   PlayerPanel/bottom/failConfirmBtn/tryAgain and watchVideoRevive (a rewarded video)
+//   PlayerPanel/bottom/failConfirmBtn/tryAgain and watchVideoRevive ("SKIP (WATCH AD)", a rewarded video)
+// The banners and the confirm groups come in when they show (PageEntrance).
 // Starting takes two presses, as on the other levels' start and tips pages: the guide button, which
 // shows the level title, the guide and the start control "startBtn"; then startBtn, bound to
 // PlayerPanel::UIGameStart.

@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "platform/physics/BoxCollider.h"
+#include "scenes/PageEntrance.h"
 #include "scenes/ScreenStyle.h"
 
 namespace scenes::kit {
@@ -109,9 +110,11 @@ engine::Button* UiButton(std::string name, engine::Transform* parent, std::strin
 }
 
 GameObject* UiStartPage(std::string name, engine::Transform* parent, float shade,
-                        std::initializer_list<PageLine> lines, float startY, std::function<void()> onStart) {
+                        std::initializer_list<PageLine> lines, float startY, std::function<void()> onStart,
+                        std::optional<PageCard> card) {
     GameObject* page = UiCover(std::move(name), parent, {0, 0, 0, shade});
     engine::Transform* t = &page->transform();
+    if (card) UiBackdrop(UiElement("Card", t, style::kCentre, card->position, card->size), card->color);
     for (const PageLine& line : lines)
         UiLabel(line.name, t, line.text, line.fontSize, style::kWhite, style::kCentre, line.position, line.size);
     UiButton("StartButton", t, "TAP TO START", style::kGo, style::kCentre, {0, startY}, style::kButtonSize,
@@ -128,6 +131,7 @@ GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Co
     UiLabel("Subtitle", t, subtitle, 52, engine::Color::white(), kCentre, {0, 200}, {960, 160});
     UiButton(first.name, t, first.caption, first.color, kCentre, {0, -240}, kButtonSize, std::move(first.onClick));
     UiButton(second.name, t, second.caption, second.color, kCentre, {0, -440}, kButtonSize, std::move(second.onClick));
+    AddPageEntrance(*page);
     page->SetActive(false);
     return page;
 }

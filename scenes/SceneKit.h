@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "platform/audio/ParticleSystem.h"
@@ -87,11 +88,19 @@ struct PageLine {
     engine::Vector2 size;
 };
 
-/// A level's start page covering its parent: black of opacity `shade` over the scene, its lines of
-/// words in order, then the start control "StartButton" ("TAP TO START") at `startY` from the
-/// centre, calling `onStart`. The level gives the words and where they sit.
+/// A card behind a start page's words, so that what the scene shows behind does not read through them.
+struct PageCard {
+    engine::Vector2 position;
+    engine::Vector2 size;
+    engine::Color color{0.05f, 0.05f, 0.08f, 0.90f};
+};
+
+/// A level's start page covering its parent: black of opacity `shade` over the scene, the card if
+/// any, its lines of words in order, then the start control "StartButton" ("TAP TO START") at
+/// `startY` from the centre, calling `onStart`. The level gives the words and where they sit.
 engine::GameObject* UiStartPage(std::string name, engine::Transform* parent, float shade,
-                                std::initializer_list<PageLine> lines, float startY, std::function<void()> onStart);
+                                std::initializer_list<PageLine> lines, float startY, std::function<void()> onStart,
+                                std::optional<PageCard> card = std::nullopt);
 
 /// One control of a result page.
 struct PageControl {
@@ -102,7 +111,8 @@ struct PageControl {
 };
 
 /// A result page covering its parent, hidden until a level shows it: a tinted cover, a title, a
-/// line under it and two controls, the first above the second.
+/// line under it and two controls, the first above the second. It comes in when it shows (see
+/// PageEntrance): its controls take presses after a beat.
 engine::GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
                                  const char* subtitle, PageControl first, PageControl second);
 

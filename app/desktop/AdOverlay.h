@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/render/UiRenderer.h"
 #include "platform/ads/AdService.h"
@@ -10,8 +12,22 @@
 
 namespace app {
 
+/// One line of text the desktop draws over the game, in game pixels (y up).
+struct OverlayLabel {
+    std::string text;
+    int pixelSize;
+    engine::Rect box;
+    engine::Color color;
+};
+
 class AdOverlay {
 public:
+    /// What the card of one advertisement shows: filled rectangles (in drawing order), then its lines.
+    struct Card {
+        std::vector<std::pair<engine::Rect, engine::Color>> fills;
+        std::vector<OverlayLabel> labels;
+    };
+
     /// Reads which advertisement shows now; call once per frame, before input is routed.
     void Update();
     bool visible() const { return showing_.has_value(); }
@@ -23,6 +39,8 @@ public:
     /// Draws the page over the game view.
     void Draw(UiRenderer& ui, int viewWidthPx, int viewHeightPx) const;
 
+    /// The card of `ad` in a view of this size.
+    static Card Layout(const engine::Ads::AdService::ShowingAd& ad, bool closable, int viewWidthPx, int viewHeightPx);
     /// Where the close control sits in a view of this size (game pixels, y up).
     static engine::Rect CloseRect(int viewWidthPx, int viewHeightPx);
 

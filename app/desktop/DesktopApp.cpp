@@ -8,6 +8,7 @@
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/AudioOut.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/NoticeBanner.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/Window.h"
 #include "app/render/FrameRenderer.h"
@@ -27,14 +28,6 @@ using Clock = std::chrono::steady_clock;
 double FramePeriodSec() {
     int fps = engine::Application::targetFrameRate();
     return 1.0 / (fps > 0 ? fps : 60);
-}
-
-/// A line of text across the top of the view on a dark band ("Sound off", "Paused").
-void DrawBanner(UiRenderer& ui, const std::string& text, int viewWidthPx, int viewHeightPx) {
-    const float w = static_cast<float>(viewWidthPx), h = static_cast<float>(viewHeightPx), unit = h / 1920.0f;
-    engine::Rect band{w * 0.2f, h - 260 * unit, w * 0.6f, 130 * unit};
-    ui.painter().Fill(band, {0, 0, 0, 0.7f});
-    ui.DrawLabel(text, static_cast<int>(70 * unit), band, engine::Color::white(), engine::TextAnchor::MiddleCenter);
 }
 
 /// How long the mute choice stays on screen.
@@ -129,9 +122,9 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         adOverlay.Update();
         adOverlay.Draw(renderer->ui(), view.width, view.height);
         if (away)
-            DrawBanner(renderer->ui(), "Paused", view.width, view.height);
+            NoticeBanner::Draw(renderer->ui(), "Paused", view.width, view.height);
         else if (Clock::now() < noticeUntil)
-            DrawBanner(renderer->ui(), notice, view.width, view.height);
+            NoticeBanner::Draw(renderer->ui(), notice, view.width, view.height);
         renderer->EndFrame();
 
         // 5. The screenshot, once its moment has come.

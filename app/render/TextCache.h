@@ -1,12 +1,10 @@
-// TextCache: UI strings rendered to textures with SDL_ttf (DejaVu Sans, and a CJK font for
-// strings DejaVu has no glyphs for, when one is installed), kept while they are being drawn.
+// TextCache: UI strings rendered to textures with the fonts of a FontBook, kept while they are being drawn.
 #pragma once
 
 #include <epoxy/gl.h>
 
-#include <SDL_ttf.h>
+#include "app/render/FontBook.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,9 +18,9 @@ struct TextImage {
 
 class TextCache {
 public:
-    enum class Align { Left, Center, Right };
+    using Align = FontBook::Align;
 
-    TextCache();
+    TextCache() = default;
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -38,15 +36,9 @@ private:
         TextImage image;
         long long lastUsedFrame = 0;
     };
-    TTF_Font* Font(const std::string& path, int pixelSize);
-    /// The font to draw `text` with: DejaVu, unless it lacks glyphs the fallback has.
-    TTF_Font* FontFor(const std::string& text, int pixelSize);
     static TextImage Upload(SDL_Surface* surface);
 
-    bool ttfReady_ = false;
-    bool warned_ = false;
-    std::string fallbackPath_;  // empty when no CJK font is installed
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // by path and pixel size; null if it failed
+    FontBook fonts_;
     std::unordered_map<std::string, Entry> images_;
     std::string key_;  // reused for lookups
     long long frame_ = 0;

@@ -1,7 +1,9 @@
 // Button: a UI control that runs its click listeners when pressed and released over it.
 //
 // The pointer reaches a button through a Graphic (an Image or Text on the button's object or
-// below it): a button with no graphic cannot be clicked by the pointer.
+// below it): a button with no graphic cannot be clicked by the pointer. A pointer click counts only
+// when its press began while the button was interactable: a finger already down when a page
+// appears, or pressed while the page still holds its controls, does not click on release.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -18,11 +20,16 @@ public:
     void Click() {
         if (IsInteractable()) onClick.Invoke();
     }
-    /// Interactable, active and enabled: a click now would run the listeners.
-    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    /// Interactable, active and enabled, and no canvas group above holds it: a click now would run
+    /// the listeners.
+    bool IsInteractable() const;
 
     void Awake() override;
+    void OnPointerDown(PointerEventData& event) override;
     void OnPointerClick(PointerEventData& event) override;
+
+private:
+    bool pressBegunInteractable_ = false;  // the current press went down while interactable
 };
 
 }  // namespace engine

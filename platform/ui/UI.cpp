@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerService.h"
 #include "platform/ui/UILayout.h"
@@ -12,14 +13,21 @@ namespace engine::UI {
 
 namespace {
 
+/// The alpha of the element's own canvas group, or 1.
+float OwnGroupAlpha(const GameObject& object) {
+    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    return group && group->isActiveAndEnabled() ? group->alpha : 1;
+}
+
 template <typename Visit>
-void WalkElement(GameObject& object, const UILayout& layout, Canvas& canvas, Visit& visit) {
-    visit(object, layout, canvas);
+void WalkElement(GameObject& object, const UILayout& layout, Canvas& canvas, float parentAlpha, Visit& visit) {
+    const float alpha = parentAlpha * OwnGroupAlpha(object);
+    visit(object, layout, canvas, alpha);
     const auto& children = object.transform().children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject& child = children[i]->gameObject();
         if (!child.activeInHierarchy() || child.destroyPending()) continue;
-        WalkElement(child, ChildLayout(layout, child), canvas, visit);
+        WalkElement(child, ChildLayout(layout, child), canvas, alpha, visit);
     }
 }
 
@@ -28,7 +36,7 @@ template <typename Visit>
 void ForEachElement(Visit&& visit) {
     for (Canvas* canvas : UIRegistry::Current().canvasesInDrawOrder()) {
         if (!canvas->isActiveAndEnabled() || canvas->gameObject().destroyPending()) continue;
-        WalkElement(canvas->gameObject(), CanvasLayout(*canvas), *canvas, visit);
+        WalkElement(canvas->gameObject(), CanvasLayout(*canvas), *canvas, 1.0f, visit);
     }
 }
 
@@ -68,17 +76,17 @@ GameObject* FindByPath(std::string_view path) {
 
 void CollectDrawList(std::vector<DrawItem>& out) {
     out.clear();
-    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas&) {
+    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas&, float alpha) {
         for (auto& c : object.components())
             if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled())
-                out.push_back({g, layout.screenRect(), layout.space.scale.y});
+                out.push_back({g, layout.screenRect(), layout.space.scale.y, alpha});
     });
 }
 
 GameObject* PointerTargetAt(Vector2 screenPx) {
     GameObject* hit = nullptr;
     Canvas* hitCanvas = nullptr;
-    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas& canvas) {
+    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas& canvas, float) {
         // Later in draw order means on top: the last element that catches the point wins.
         if (layout.screenRect().Contains(screenPx) && CatchesPointer(object)) {
             hit = &object;
@@ -103,7 +111,7 @@ bool ClickButton(std::string_view path) {
 
 std::vector<std::string> ClickableButtonPaths() {
     std::vector<std::string> paths;
-    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas&) {
+    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas&, float) {
         const Button* button = object.GetComponent<Button>();
         if (button && button->IsInteractable() && PointerTargetAt(layout.screenRect().center()) == &object)
             paths.push_back(object.transform().path());

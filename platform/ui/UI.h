@@ -23,6 +23,8 @@ struct DrawItem {
     Rect screenRect;
     /// Screen pixels per UI unit here (a Text's glyph height is fontSize * pixelsPerUnit).
     float pixelsPerUnit;
+    /// What the canvas groups above it multiply the graphic's alpha by.
+    float alpha = 1;
 };
 
 /// Fills `out` (cleared first) with every active, enabled graphic of every active, enabled root

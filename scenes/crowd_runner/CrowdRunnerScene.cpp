@@ -108,13 +108,16 @@ Layers DefineLayers() {
 }
 
 /// A label over a scene object: a canvas of its own on `anchor`, and under it a text placed where
-/// the anchor shows on the screen. Drawn under the screen's pages.
-engine::Text* AddWorldLabel(GameObject* anchor, std::string text, int fontSize) {
+/// the anchor shows on the screen. Drawn under the screen's pages. It stands above `givesWayTo`
+/// (the crowd's counter) rather than cover it.
+engine::Text* AddWorldLabel(GameObject* anchor, std::string text, int fontSize,
+                            engine::Text* givesWayTo = nullptr) {
     auto* canvas = anchor->AddComponent<engine::Canvas>();
     canvas->sortingOrder = -1;
     engine::Text* label = kit::UiCaption("Count", &anchor->transform(), std::move(text), fontSize, palette::kLabel,
                                          {0, 0}, {0, 0}, {260, static_cast<float>(fontSize) * 1.4f});
-    label->gameObject().AddComponent<WorldLabel>();
+    auto* placement = label->gameObject().AddComponent<WorldLabel>();
+    if (givesWayTo) placement->givesWayTo = givesWayTo->gameObject().GetComponent<engine::RectTransform>();
     return label;
 }
 
@@ -170,7 +173,7 @@ void BuildTrack() {
 }
 
 /// A pair of gates across the track: the trigger volume on the pair, the left gate first.
-void BuildGatePair(int index, const GateChoices& choices, int gateLayer) {
+void BuildGatePair(int index, const GateChoices& choices, int gateLayer, engine::Text* crowdCount) {
     GameObject* pair = GameObject::Create("Gates " + std::to_string(index));
     pair->transform().set_position({0, 0, choices.z});
     pair->layer = gateLayer;
@@ -197,13 +200,13 @@ void BuildGatePair(int index, const GateChoices& choices, int gateLayer) {
         for (float x : {-kGateWidth / 2, kGateWidth / 2})
             Shape("Post", g, PrimitiveMesh::Box, palette::kPost, {x, 1.3f, 0}, {0.14f, 2.6f, 0.14f});
         GameObject* label = kit::Empty("Label", g, {0, 1.5f, 0});
-        AddWorldLabel(label, GateSign(kind.type) + std::to_string(kind.coefficient), 96);
+        AddWorldLabel(label, GateSign(kind.type) + std::to_string(kind.coefficient), 96, crowdCount);
     }
 }
 
 /// A squad: its enemies in rows across the track, a circle under them and their count above.
 void BuildSquad(int index, const SquadPlace& place, int enemyLayer,
-                const std::shared_ptr<engine::AnimatorController>& controller) {
+                const std::shared_ptr<engine::AnimatorController>& controller, engine::Text* crowdCount) {
     GameObject* squad = GameObject::Create("Squad " + std::to_string(index));
     squad->transform().set_position({0, 0, place.z});
     auto* team = squad->AddComponent<LevelTorvikEnemyTeam>();
@@ -234,7 +237,7 @@ void BuildSquad(int index, const SquadPlace& place, int enemyLayer,
     team->circle = Shape("Circle", &squad->transform(), PrimitiveMesh::Cylinder, palette::kCircle, {0, 0.01f, 0},
                          {2 * kSquadHalfWidth + 1.5f, 0.005f, 2 * kSquadHalfDepth + 1.5f});
     GameObject* number = kit::Empty("Number", &squad->transform(), {0, 1.6f, 0});
-    AddWorldLabel(number, "", 96)->color = Color{1, 0.9f, 0.9f};
+    AddWorldLabel(number, "", 96, crowdCount)->color = Color{1, 0.9f, 0.9f};
     team->mNumber = number;
 }
 
@@ -308,7 +311,7 @@ void BuildCrowdRunnerScene() {
     controller->playerGiant = playerGiant;
     controller->enemyGiant = enemyGiant;
     GameObject* number = kit::Empty("Number", &crowd->transform(), {0, 2.2f, 0});
-    AddWorldLabel(number, std::to_string(kStartMembers), 84);
+    engine::Text* crowdCount = AddWorldLabel(number, std::to_string(kStartMembers), 84);
     controller->number = number;
     crowd->AddComponent<CrowdStride>();
     for (int i = 0; i < kStartMembers; ++i) {
@@ -317,9 +320,9 @@ void BuildCrowdRunnerScene() {
         controller->playerList.push_back(first->GetComponent<LevelTorvikPlayer>());
     }
 
-    for (size_t i = 0; i < kGateChoices.size(); ++i) BuildGatePair(static_cast<int>(i), kGateChoices[i], layers.gate);
+    for (size_t i = 0; i < kGateChoices.size(); ++i) BuildGatePair(static_cast<int>(i), kGateChoices[i], layers.gate, crowdCount);
     auto enemyController = MakeRunnerController("enemy");
-    for (size_t i = 0; i < kSquads.size(); ++i) BuildSquad(static_cast<int>(i), kSquads[i], layers.enemy, enemyController);
+    for (size_t i = 0; i < kSquads.size(); ++i) BuildSquad(static_cast<int>(i), kSquads[i], layers.enemy, enemyController, crowdCount);
 
     camera->target = crowd;
 }

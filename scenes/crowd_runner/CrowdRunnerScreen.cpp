@@ -29,7 +29,9 @@ GameObject* BuildBeginPage(Transform* canvas, Ref<LevelTorvikUI> screen) {
                               "A squad trades its runners one for one:\nmeet it with more than its number.\n\n"
                               "At the end, tap fast: every tap\nspeeds up your giant's blows.",
                               46, {0, 80}, {1040, 520}}},
-                            -420, Calls(screen, &LevelTorvikUI::GameStart));
+                            -420, Calls(screen, &LevelTorvikUI::GameStart),
+                            // The words lie on a card: the track's gate signs and counts do not show through.
+                            kit::PageCard{{0, 210}, {1060, 820}});
 }
 
 /// A bar anchored at the canvas's lower-left corner, so that its position is in canvas units, and

@@ -26,12 +26,23 @@ void WorldLabel::LateUpdate() {
     engine::Transform* over = transform().parent();  // the canvas's object, placed in the scene
     if (!camera_ || !canvas_ || !over || !rect_ || !text_) return;
     const engine::Vector3 screen = camera_->WorldToScreenPoint(over->position());
-    text_->set_enabled(screen.z > 0);
+    text_->set_enabled(screen.z > 0 && screen.z < kMaxDepth);
     const float pixelsPerUnit = canvas_->scaleFactor();
     rect_->anchoredPosition = {screen.x / pixelsPerUnit, screen.y / pixelsPerUnit};
     // Farther labels smaller, as the things they stand over, so that the pairs ahead do not overlap.
     const float scale = screen.z > 0 ? std::clamp(kFullSizeDepth / screen.z, kMinScale, kMaxScale) : 1;
     transform().set_localScale({scale, scale, 1});
+    GiveWay(pixelsPerUnit);
+}
+
+void WorldLabel::GiveWay(float pixelsPerUnit) {
+    if (!givesWayTo || !text_->enabled()) return;
+    const engine::Text* other = givesWayTo->gameObject().GetComponent<engine::Text>();
+    if (!other || !other->isActiveAndEnabled()) return;
+    const engine::Rect mine = rect_->ScreenRect(), theirs = givesWayTo->ScreenRect();
+    const bool overlap = mine.xMin() < theirs.xMax() && theirs.xMin() < mine.xMax() && mine.yMin() < theirs.yMax() &&
+                         theirs.yMin() < mine.yMax();
+    if (overlap) rect_->anchoredPosition.y += (theirs.yMax() - mine.yMin()) / pixelsPerUnit;
 }
 
 }  // namespace scenes::crowd_runner

@@ -31,12 +31,20 @@ using style::kWhite;
 
 constexpr Color kHoney{0.96f, 0.72f, 0.28f};
 constexpr Color kBarBack{0, 0, 0, 0.55f};
+constexpr Color kCaptionBack{0, 0, 0, 0.70f};
+
+/// A white caption on a dark tab of its own, so that it stays readable when the warning flashes white.
+void TabCaption(std::string name, Transform* parent, const char* text, int fontSize, Vector2 anchor, Vector2 at,
+                Vector2 size) {
+    GameObject* tab = UiElement(std::move(name), parent, anchor, at, size);
+    kit::UiBackdrop(tab, kCaptionBack);
+    UiCaption("Text", &tab->transform(), text, fontSize, kWhite, kCentre, {0, 0}, size);
+}
 
 /// A bar of `size` at the top of the screen: its dark back, a fill that a Slider sets, a caption above.
 engine::Slider* Bar(const char* name, Transform* parent, const char* caption, Vector2 at, Vector2 size, Color fill,
                     engine::Image** fillImage) {
-    UiCaption(std::string(name) + "Caption", parent, caption, 34, kWhite, kTopCentre, at + Vector2{0, 42},
-              {size.x, 44});
+    TabCaption(std::string(name) + "Caption", parent, caption, 34, kTopCentre, at + Vector2{0, 46}, {260, 48});
     GameObject* bar = UiElement(name, parent, kTopCentre, at, size);
     kit::UiBackdrop(bar, kBarBack);
     GameObject* fillObject = UiCover("Fill", &bar->transform(), fill);
@@ -73,8 +81,8 @@ GameObject* BuildGamingPanel(Transform* parent, SugarUI& screen, SugarController
     GameObject* tick = UiElement("WarningMark", &meter->pressure->transform(), {warnAt, 0.5f}, {0, 0}, {8, 64});
     tick->AddComponent<engine::Image>()->raycastTarget = false;
 
-    UiCaption("Hint", t, "Hold the screen to carve along the line.\nLet go before the candy cracks.", 40, kWhite,
-              kBottomCentre, {0, 170}, {1000, 140});
+    TabCaption("Hint", t, "Hold the screen to carve along the line.\nLet go before the candy cracks.", 40,
+               kBottomCentre, {0, 170}, {900, 130});
 
     GameObject* release = UiElement("Release", t, kCentre, {0, -560}, {720, 170});
     screen.release = kit::UiBackdrop(release, {0.90f, 0.22f, 0.42f, 0.95f});

@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Camera.h"
 #include "scenes/ContestantFigure.h"
+#include "scenes/FadesAtResult.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
@@ -187,6 +188,7 @@ TugOfWar::ClickSensor* BuildGauge(Transform* canvas) {
     tint->upper = sensor->mUpSign;
     tint->marker = force;
     kit::UiCaption("Label", g, "FORCE", 34, style::kWhite, style::kCentre, {0, -310}, {160, 50});
+    AddFadesAtResult(*gauge);
     return sensor;
 }
 
@@ -203,6 +205,7 @@ void BuildHandPose(const char* name, Transform* hint, float drop, bool tapping) 
 /// the bottom corner, clear of the start page's guide text and of the page's controls.
 GameObject* BuildHint(Transform* canvas) {
     GameObject* hint = kit::UiElement("click", canvas, {1, 0}, {-110, 230}, {200, 380});
+    AddFadesAtResult(*hint);
     Transform* h = &hint->transform();
     kit::UiCaption("Words", h, "TAP!", 64, style::kWhite, style::kCentre, {0, 150}, {200, 90});
     BuildHandPose("thumb0", h, 0, false);

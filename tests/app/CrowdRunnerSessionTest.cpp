@@ -1,6 +1,7 @@
 // The crowd runner in a session on the game's real build list, as the game binary plays it: started
 // by its start script or by its bot, won and lost, and left through Retry, Next and Skip.
 #include "AppFixture.h"
+#include "support/ResultPageBeat.h"
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -40,7 +41,10 @@ protected:
         return PlayUntil([this] { return session->result() != app::LevelResult::None; }, 40) &&
                session->result() == expected;
     }
+    /// Clicks the control; on a result page, once the page has come in, as a player must wait.
     void Click(const char* path) {
+        if (session->result() != app::LevelResult::None)
+            for (int i = 0; i < testing_support::kResultPageBeatFrames; ++i) session->FixedFrame();
         ASSERT_TRUE(engine::UI::ClickButton(path)) << path;
         session->FixedFrame();
     }

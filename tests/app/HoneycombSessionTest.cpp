@@ -1,6 +1,7 @@
 // The honeycomb level played through the game's real build list in a session, as the window and
 // the headless runner play it: start, win and lose, then the result pages' Next, Retry and Skip.
 #include "AppFixture.h"
+#include "support/ResultPageBeat.h"
 #include "levels/honeycomb/SugarController.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/BuildList.h"
@@ -31,7 +32,9 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) session->FixedFrame();
     }
+    /// Clicks the control; on a result page, once the page has come in, as a player must wait.
     void Click(const char* path) {
+        if (session->result() != LevelResult::None) Frames(testing_support::kResultPageBeatFrames);
         ASSERT_TRUE(engine::UI::ClickButton(path)) << path;
         Frames(1);
     }

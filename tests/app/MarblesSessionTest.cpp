@@ -2,6 +2,7 @@
 // starts and plays the duel, and the HUD's controls move the player on: Next after a win, Try
 // again and Revive (a rewarded video) after a loss.
 #include <gtest/gtest.h>
+#include "support/ResultPageBeat.h"
 
 #include "app/session/GameSession.h"
 #include "levels/marbles/GameMgr.h"
@@ -34,6 +35,8 @@ protected:
         engine::Log::SetEchoToStderr(false);
         for (int frame = 0; frame < kDuelFrames && session->result() == LevelResult::None; ++frame)
             session->FixedFrame();
+        // The result page comes in before it takes a press.
+        for (int i = 0; i < testing_support::kResultPageBeatFrames; ++i) session->FixedFrame();
     }
     void Frames(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session->FixedFrame();

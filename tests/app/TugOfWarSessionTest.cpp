@@ -2,6 +2,7 @@
 // the headless runner play it: started by its start script, won by its bot, lost without a tap,
 // and left by Next, Retry and the revive button's rewarded video.
 #include "AppFixture.h"
+#include "support/ResultPageBeat.h"
 
 #include "platform/core/Time.h"
 #include "scenes/BuildList.h"
@@ -37,6 +38,8 @@ Played PlayToResult(bool autoplay, const std::string& adsPolicy = "") {
     engine::Log::SetEchoToStderr(false);
     for (int frame = 0; frame < 60 * 60 && !played.session->finished(); ++frame) played.session->FixedFrame();
     played.result = played.session->result();
+    // The result page comes in before it takes a press.
+    for (int i = 0; i < testing_support::kResultPageBeatFrames; ++i) played.session->FixedFrame();
     return played;
 }
 

@@ -2,6 +2,7 @@
 // drawn afresh on every load; a shattered clone under every pane; and the shattering when the
 // level's time runs out.
 #include "platform/physics/BoxCollider.h"
+#include "support/ResultPageBeat.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/glass_bridge/GlassBridgeLevel.h"
 
@@ -75,6 +76,7 @@ TEST_F(BridgeLayoutTest, ARetryLeavesOnlyTheNewLayoutInMainsLists) {
     Step();
     ASSERT_TRUE(LosePage().activeSelf());
 
+    Step(testing_support::kResultPageBeatFrames);
     ASSERT_TRUE(engine::UI::ClickButton("Canvas/Panel/Lose/Retry"));
     Step(2);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().buildIndex, BuildIndex());

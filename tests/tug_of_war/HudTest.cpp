@@ -1,6 +1,7 @@
 // The heads-up panel in the tug-of-war scene: the level's number, the game event bag it creates
 // and empties, and the fail page's revive and retry buttons.
 #include "TugOfWarLevel.h"
+#include "support/ResultPageBeat.h"
 
 #include "framework/GameEventSystem.h"
 #include "platform/ads/AdPolicy.h"
@@ -72,6 +73,7 @@ TEST_F(HudTest, ReviveWithNoVideoLoadedEmptiesTheBagLoadsNothingAndRetryStillWor
     noFill.fill = false;
     engine::Ads::MobileAds::SetPolicy(noFill);
     Lose();
+    Step(testing_support::kResultPageBeatFrames);
     engine::Ref<GameObject> match = &MatchObject();
     log.clear();
 

@@ -1,0 +1,20 @@
+// NoticeBanner: a short line the desktop shows across the view on a dark band ("Sound off",
+// "Paused"), placed where the levels' own texts are not.
+#pragma once
+
+#include <string>
+
+#include "app/desktop/AdOverlay.h"
+#include "app/render/UiRenderer.h"
+
+namespace app {
+
+struct NoticeBanner {
+    /// The band in a view of this size (game pixels, y up).
+    static engine::Rect Band(int viewWidthPx, int viewHeightPx);
+    /// The band's line.
+    static OverlayLabel Label(const std::string& text, int viewWidthPx, int viewHeightPx);
+    static void Draw(UiRenderer& ui, const std::string& text, int viewWidthPx, int viewHeightPx);
+};
+
+}  // namespace app
