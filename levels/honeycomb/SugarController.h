@@ -76,7 +76,6 @@ public:
     void SetPosAndRot(float distance);
     /// The begin page's start control: presses carve from now on.
     void StartPlay() { mPlaying = true; }
-    bool Playing() const { return mPlaying; }
     /// The level has ended, however: no press has any effect any more and the candy is still.
     void EndControl();
     /// Pushes out, with a crack, every outline piece that the needle touches.

@@ -144,8 +144,9 @@ void HandMgr::EnemyReleaseMarble(SinglePlay thisSingle, int P2E, int E2P) {
     if (thisSingle == SinglePlay::PlayerMiss) {
         GiveAwayPaidMarbles();
         StartCoroutine(EnemyToEnemy());
+    } else if (thisSingle == SinglePlay::PlayerHit) {
+        StartCoroutine(EnemyFlyToPlayer());
     }
-    else if (thisSingle == SinglePlay::PlayerHit) StartCoroutine(EnemyFlyToPlayer());
 }
 
 engine::Routine HandMgr::EnemyFlyToPlayer() { return Fly(mEnemyMarbleFist, true, 0.1f, FlightEnd::Done); }

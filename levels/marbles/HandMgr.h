@@ -15,7 +15,6 @@
 
 #include <vector>
 
-
 #include "levels/marbles/Marble.h"
 #include "levels/marbles/MarbleMgr.h"
 #include "levels/marbles/SinglePlay.h"

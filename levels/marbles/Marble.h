@@ -39,7 +39,6 @@ public:
     bool IsChoosed() const { return mIsChoosed; }
     /// Paid to the enemy: out of play from now on, though it lies on its anchor until it is sent.
     void GiveAway() { mOutOfPlay = true; }
-    bool OutOfPlay() const { return mOutOfPlay; }
     /// Flies to `end`; settles there (`backToBag`) or vanishes 0.5 s after arriving.
     void SetNextGoal(engine::Transform* end, bool backToBag);
     /// Gravity on, kinematic off; the duel never calls it.

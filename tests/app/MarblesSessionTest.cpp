@@ -113,7 +113,9 @@ TEST_F(MarblesSessionTest, ReviveWithNoVideoToShowLeavesTheFailPageAndTryAgainSt
 }
 
 using GuessTheNumber::GameMgr;
+using GuessTheNumber::HandMgr;
 using GuessTheNumber::Marble;
+using GuessTheNumber::MarbleMgr;
 using GuessTheNumber::Turn;
 
 /// A session on the marbles level without a bot: the test presses the table as a player would.
@@ -141,8 +143,8 @@ protected:
         return *engine::GameObject::Find(scenes::marbles::kGameMgrName)->GetComponent<GameMgr>();
     }
     static engine::GameObject& At(std::string_view path) { return *autoplay::FindPath(path); }
-    static GuessTheNumber::HandMgr& Hands() { return *At("GameMgr/HandMgr").GetComponent<GuessTheNumber::HandMgr>(); }
-    static GuessTheNumber::MarbleMgr& Pile() { return *At("GameMgr/MarbleMgr").GetComponent<GuessTheNumber::MarbleMgr>(); }
+    static HandMgr& Hands() { return *At("GameMgr/HandMgr").GetComponent<HandMgr>(); }
+    static MarbleMgr& Pile() { return *At("GameMgr/MarbleMgr").GetComponent<MarbleMgr>(); }
     /// The marbles lying on their anchors, in anchor order.
     static std::vector<Marble*> OnAnchors() {
         std::vector<Marble*> lying;

@@ -32,16 +32,22 @@ struct Played {
     LevelResult result = LevelResult::None;
 };
 
-/// A session on the tug of war, played until a result page shows (or a minute).
-Played PlayToResult(bool autoplay, const std::string& adsPolicy = "") {
+/// A session on the tug of war, played by its bot or started by its start script and never tapped.
+std::unique_ptr<app::GameSession> OpenTugOfWar(bool autoplay, const std::string& adsPolicy = "") {
     app::SessionOptions options;
     options.level = TugIndex();
     options.autoplay = autoplay;
     options.untilResult = true;
     options.adsPolicy = adsPolicy;
-    if (!autoplay) options.input = app::ParseInputScript("0.5 start\n", "no taps.txt");  // and never a tap
-    Played played{std::make_unique<app::GameSession>(std::move(options), app::GameContent::Game())};
+    if (!autoplay) options.input = app::ParseInputScript("0.5 start\n", "no taps.txt");
+    auto session = std::make_unique<app::GameSession>(std::move(options), app::GameContent::Game());
     engine::Log::SetEchoToStderr(false);
+    return session;
+}
+
+/// A session on the tug of war, played until a result page shows (or a minute).
+Played PlayToResult(bool autoplay, const std::string& adsPolicy = "") {
+    Played played{OpenTugOfWar(autoplay, adsPolicy)};
     for (int frame = 0; frame < 60 * 60 && !played.session->finished(); ++frame) played.session->FixedFrame();
     played.result = played.session->result();
     return played;
@@ -120,7 +126,8 @@ std::pair<float, std::string> Clearance(const std::vector<engine::Transform*>& b
 /// Where `world` shows on the screen: inside the view while x and y lie in [0, 1] and z is positive.
 engine::Vector3 InView(engine::Vector3 world) {
     engine::Vector3 px = engine::Camera::main()->WorldToScreenPoint(world);
-    return {px.x / static_cast<float>(engine::Screen::width()), px.y / static_cast<float>(engine::Screen::height()), px.z};
+    const auto width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
+    return {px.x / width, px.y / height, px.z};
 }
 
 bool Visible(engine::Vector3 world) {
@@ -143,12 +150,8 @@ protected:
 
 TEST_P(TugOfWarEndMoveTest, TheCameraGlidesClearOfTheSceneToWatchTheLosersGoOverAndTheBladeFall) {
     const EndMove& c = GetParam();
-    app::SessionOptions options;
-    options.level = TugIndex();
-    options.autoplay = c.autoplay;
-    if (!c.autoplay) options.input = app::ParseInputScript("0.5 start\n", "no taps.txt");
-    app::GameSession session(std::move(options), app::GameContent::Game());
-    engine::Log::SetEchoToStderr(false);
+    std::unique_ptr<app::GameSession> played = OpenTugOfWar(c.autoplay);
+    app::GameSession& session = *played;
     auto* mover = engine::GameObject::Find("Main Camera")->GetComponent<TugOfWar::CameraMov>();
     engine::Transform& camera = mover->transform();
     const float nearPlane = engine::Camera::main()->nearClipPlane;
@@ -170,7 +173,8 @@ TEST_P(TugOfWarEndMoveTest, TheCameraGlidesClearOfTheSceneToWatchTheLosersGoOver
     // over from now on does so in view.
     engine::Transform& losers = *engine::GameObject::Find("TugOfWar")->transform().Find(c.losers);
     std::vector<TugOfWar::Prisoner*> standing;
-    for (engine::Transform* contestant : losers.children()) standing.push_back(contestant->gameObject().GetComponent<TugOfWar::Prisoner>());
+    for (engine::Transform* contestant : losers.children())
+        standing.push_back(contestant->gameObject().GetComponent<TugOfWar::Prisoner>());
     engine::Transform& blade = engine::GameObject::Find("Sharp")->transform();
     const float bladeY = blade.position().y;
     int seenGoingOver = 0;
