@@ -38,7 +38,7 @@ void SugarController::Start() {
 }
 
 void SugarController::Update() {
-    if (!mCanControl) return;
+    if (!mCanControl || !mPlaying) return;
     if (engine::Input::GetMouseButton(0)) {
         const float dt = engine::Time::deltaTime();
         mStaticCountTime -= dt;
@@ -50,8 +50,7 @@ void SugarController::Update() {
                 sugarUI->OpenRelease();
             }
             if (mStaticCountTime < -kWarningSec) {
-                SetShakeSpeed(kShakeStill);
-                mCanControl = false;
+                EndControl();
                 DestroySugar();
                 if (sugarUI) sugarUI->GameFailed();
                 cracked = true;
@@ -62,8 +61,7 @@ void SugarController::Update() {
         SplitOut();
         // A cracked candy does not rise, even when that last step reached the end of the outline.
         if (!cracked && mPath && mProgressValue >= mPath->length()) {
-            mCanControl = false;
-            SetShakeSpeed(kShakeStill);
+            EndControl();
             RiseOut();
         }
     }
@@ -82,6 +80,11 @@ void SugarController::SetPosAndRot(float distance) {
     if (!mPath) return;
     mProgressValue = mPath->LimitDistance(distance);
     transform().set_position(mPath->GetPointAtDistance(mProgressValue));
+}
+
+void SugarController::EndControl() {
+    mCanControl = false;
+    SetShakeSpeed(kShakeStill);
 }
 
 void SugarController::SplitOut() {

@@ -2,6 +2,10 @@
 // picked shape's outline and pushes out the candy pieces it touches; a press held too long cracks the candy.
 //
 // The object it sits on is the needle: its position is the needle's tip on the outline.
+//
+// Carving waits for play to start (the begin page's start control): a press on the begin page
+// carves nothing, so the candy cannot crack before the clock runs. However the level ends (carved,
+// cracked, out of time) the candy stops shaking ("ShakeSpeed" 0).
 #pragma once
 
 #include <optional>
@@ -52,6 +56,11 @@ private:
 public:
     /// Presses are accepted; cleared for good on success or failure.
     bool mCanControl = true;
+
+private:
+    bool mPlaying = false;  // the begin page's start control has been pressed
+
+public:
     /// Plays the crack of every piece pushed out.
     engine::Ref<engine::AudioSource> audioSource;
 
@@ -65,6 +74,10 @@ public:
 
     /// Puts the needle at `distance` along the outline (limited to the outline), and remembers it.
     void SetPosAndRot(float distance);
+    /// The begin page's start control: presses carve from now on.
+    void StartPlay() { mPlaying = true; }
+    /// The level has ended, however: no press has any effect any more and the candy is still.
+    void EndControl();
     /// Pushes out, with a crack, every outline piece that the needle touches.
     void SplitOut();
     /// Pushes apart the disc's pieces around the needle: the candy cracks there.

@@ -32,6 +32,7 @@ void SugarUI::Awake() {
 void SugarUI::GameStart() {
     mIsWork = true;
     ::SetShown(beginPanel, false);
+    if (SugarController* carving = SugarController::Instance()) carving->StartPlay();
     LevelFlow::RequestAds();
 }
 
@@ -48,7 +49,7 @@ void SugarUI::FixedUpdate() {
     if (mCurTime <= 0) {
         mIsWork = false;
         if (countTime) countTime->text = kTimeUpText;
-        if (SugarController* carving = SugarController::Instance()) carving->mCanControl = false;
+        if (SugarController* carving = SugarController::Instance()) carving->EndControl();
         GameFailed();
     }
 }

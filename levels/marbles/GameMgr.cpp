@@ -151,10 +151,11 @@ engine::Routine GameMgr::EnemyPressOdd() { return EnemyPress(true); }
 engine::Routine GameMgr::EnemyPressEven() { return EnemyPress(false); }
 
 engine::Routine GameMgr::EnemyPress(bool callsOdd) {
+    // The hidden count is fixed when the call is made: the player sees the enemy's hand go to its
+    // button long before the call is resolved, and a marble added then must not count.
+    if (mMarbleMgr) mMarbleMgr->FreezAll();
     if (mHandMgr) callsOdd ? mHandMgr->EnemyPressOddBotton() : mHandMgr->EnemyPressEvenBotton();
     co_await engine::WaitForSeconds(kEnemyCallSec);
-    // Marbles picked during the wait count; none picked after the call is resolved.
-    if (mMarbleMgr) mMarbleMgr->FreezAll();
     if (IsOdd(mPlayerPick) == callsOdd)
         EnemyHitGuess();
     else

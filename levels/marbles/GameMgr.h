@@ -7,8 +7,9 @@
 // Turns alternate strictly, whatever the outcome of a call.
 //
 // The enemy calls once per enemy's turn: further confirm presses in that turn (the ok button stays
-// shown until the next turn) are ignored, so that one hidden count is never resolved twice, and the
-// pile is frozen once the call is resolved, so that no marble picked afterwards goes missing.
+// shown until the next turn) are ignored, so that one hidden count is never resolved twice. The pile
+// is frozen when the call is made: the player's hidden count is fixed then, though the enemy's hand
+// shows its call for 1.9 s before it is resolved.
 #pragma once
 
 #include "levels/marbles/ButtonMgr.h"

@@ -141,8 +141,12 @@ void HandMgr::EnemyReleaseMarble(SinglePlay thisSingle, int P2E, int E2P) {
     mE2P = E2P;
     mP2E = P2E;
     Release(mSmokeEnemy, mEnemyRelease, mEnemyFist, mEnemyMarbleFist);
-    if (thisSingle == SinglePlay::PlayerMiss) StartCoroutine(EnemyToEnemy());
-    else if (thisSingle == SinglePlay::PlayerHit) StartCoroutine(EnemyFlyToPlayer());
+    if (thisSingle == SinglePlay::PlayerMiss) {
+        GiveAwayPaidMarbles();
+        StartCoroutine(EnemyToEnemy());
+    } else if (thisSingle == SinglePlay::PlayerHit) {
+        StartCoroutine(EnemyFlyToPlayer());
+    }
 }
 
 engine::Routine HandMgr::EnemyFlyToPlayer() { return Fly(mEnemyMarbleFist, true, 0.1f, FlightEnd::Done); }
@@ -175,10 +179,11 @@ engine::Routine HandMgr::Fly(Ref<Transform> holder, bool toPile, float settleSec
     if (then == FlightEnd::Done || !mMarbleMgr) co_return;
 
     if (then == FlightEnd::PilePays) {
-        // The first mP2E occupied anchors of the pile give up their marbles.
-        for (const Ref<Transform>& anchor : mMarbleMgr->GetNearBall(mP2E)) {
-            if (anchor && anchor->childCount() > 0)
-                Send(anchor->GetChild(0)->gameObject().GetComponent<Marble>(), mEnemyRecieve, false);
+        // The pile's marbles given away at the release follow, one by one.
+        const std::vector<Ref<Marble>> paid = std::move(mPaid);
+        mPaid.clear();
+        for (const Ref<Marble>& marble : paid) {
+            Send(marble, mEnemyRecieve, false);
             co_await engine::WaitForSeconds(kSendGapSec);
         }
     } else {
@@ -193,6 +198,18 @@ engine::Routine HandMgr::Fly(Ref<Transform> holder, bool toPile, float settleSec
             }
     }
     co_await engine::WaitForSeconds(0.2f);
+}
+
+void HandMgr::GiveAwayPaidMarbles() {
+    mPaid.clear();
+    if (!mMarbleMgr) return;
+    for (const Ref<Transform>& anchor : mMarbleMgr->GetNearBall(mP2E)) {
+        if (!anchor || anchor->childCount() == 0) continue;
+        Ref<Marble> marble = anchor->GetChild(0)->gameObject().GetComponent<Marble>();
+        if (!marble) continue;
+        marble->GiveAway();
+        mPaid.push_back(marble);
+    }
 }
 
 void HandMgr::SmokeOff() {

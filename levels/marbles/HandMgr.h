@@ -7,8 +7,15 @@
 // A marble picked so late that it is still flying into the fist when the fist opens stops there and
 // lies in the open hand with the others, so that the flight takes it along instead of leaving it
 // hidden in the holder.
+//
+// The pile's marbles that a wrong call of the player pays are chosen when the call is resolved (the
+// first mP2E occupied anchors) and are out of play from then on: they are sent after the enemy's own
+// marbles, and one still lying on its anchor when the next turn unfreezes the pile cannot be hidden.
 #pragma once
 
+#include <vector>
+
+#include "levels/marbles/Marble.h"
 #include "levels/marbles/MarbleMgr.h"
 #include "levels/marbles/SinglePlay.h"
 #include "platform/core/Component.h"
@@ -51,6 +58,7 @@ private:
     engine::Ref<engine::Transform> mEnemyMarbleFist;   // "enemy/enemymarble": holder of the enemy's
     int mE2P = 0;  // of the last release
     int mP2E = 0;
+    std::vector<engine::Ref<Marble>> mPaid;  // the pile's marbles a wrong call gave away, not yet sent
 
 public:
     // Set by the scene builder: the smoke on the player's and on the enemy's side.
@@ -105,6 +113,8 @@ private:
     void Release(const engine::Ref<engine::GameObject>& smoke, const engine::Ref<engine::GameObject>& open,
                  const engine::Ref<engine::GameObject>& fist, const engine::Ref<engine::Transform>& holder);
     void Vanish(const engine::Ref<engine::Transform>& holder);
+    /// The first mP2E occupied anchors' marbles go to the enemy: out of play from now on.
+    void GiveAwayPaidMarbles();
     engine::GameObject* NewMarble();
 };
 

@@ -9,7 +9,7 @@ namespace GuessTheNumber {
 void Marble::Start() { mRigid = GetComponent<engine::Rigidbody>(); }
 
 void Marble::OnPointerDown(engine::PointerEventData& /*event*/) {
-    if (mIsChoosed || mOnItsWay) return;
+    if (mIsChoosed || mOutOfPlay) return;
     mIsChoosed = true;
     StartCoroutine(ToTheFist());
     GameEventSystem::SendEvent(GameEvent::PlayerPick);
@@ -36,14 +36,14 @@ engine::Routine Marble::ToTheFist() {
 }
 
 engine::Routine Marble::GoNextGoal(engine::Ref<engine::Transform> end, bool backToBag) {
-    mOnItsWay = true;
+    mOutOfPlay = true;
     while (end && Approach(transform(), end->position(), kFlightFraction, kArrivedWithinSqr))
         co_await engine::NextFrame();
     if (!end) co_return;
     if (backToBag) {
         transform().set_position(end->position());
         transform().SetParent(end.get(), true);
-        mOnItsWay = false;
+        mOutOfPlay = false;
         co_return;
     }
     co_await engine::WaitForSeconds(kVanishAfterSec);

@@ -1,9 +1,9 @@
 // Marble: one marble of the duel: pressed in the player's pile it flies into the player's fist; the
 // hands later send it on to its next goal, back into the pile or off to the enemy.
 //
-// A marble on its way to a goal ignores presses, whatever mIsChoosed says: the pile is unfrozen
-// when an enemy's turn begins, and a marble already paid to the enemy could otherwise be hidden
-// again by the player who no longer owns it.
+// A marble paid to the enemy, or on its way to a goal, ignores presses whatever mIsChoosed says:
+// the pile is unfrozen when an enemy's turn begins, and a marble the player no longer owns could
+// otherwise be hidden again while it still lies on its anchor waiting to be sent, or flies.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -26,7 +26,7 @@ public:
 private:
     bool mIsChoosed = true;  // the marble ignores presses; its creator clears it to make it pickable
     engine::Ref<engine::Rigidbody> mRigid;
-    bool mOnItsWay = false;  // flying to the goal of SetNextGoal
+    bool mOutOfPlay = false;  // paid to the enemy, or flying to the goal of SetNextGoal
 
 public:
     void Start() override;
@@ -37,6 +37,8 @@ public:
     void Active() { mIsChoosed = false; }
     void Freez() { mIsChoosed = true; }
     bool IsChoosed() const { return mIsChoosed; }
+    /// Paid to the enemy: out of play from now on, though it lies on its anchor until it is sent.
+    void GiveAway() { mOutOfPlay = true; }
     /// Flies to `end`; settles there (`backToBag`) or vanishes 0.5 s after arriving.
     void SetNextGoal(engine::Transform* end, bool backToBag);
     /// Gravity on, kinematic off; the duel never calls it.

@@ -112,9 +112,8 @@ SugarUI* BuildSugarScreen(Transform* canvas, SugarController* carving) {
     Transform* t = &root->transform();
 
     screen->gamingPanel = BuildGamingPanel(t, *screen, carving);
-    // The begin page lies over the in-game page, inside it: the needle moves from the scene's
-    // start, and a candy cracked (or carved) before the start control hides the begin page with the
-    // in-game page instead of leaving its text showing through the result page.
+    // The begin page lies over the in-game page, inside it, until its start control starts play;
+    // presses on it carve nothing.
     screen->beginPanel = BuildBeginPanel(&screen->gamingPanel->transform(), handle);
     screen->completePanel = kit::UiWinPage("CompletePanel", t, "The shape came out whole.",
                                            Calls(handle, &SugarUI::OnNextBtnClick),

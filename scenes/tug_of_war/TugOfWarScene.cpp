@@ -216,7 +216,10 @@ GameObject* BuildHint(Transform* canvas) {
 }
 
 /// Behind and above the player's team, looking along the rope over the drop; it follows the rope
-/// and glides to the drop's edge on a loss, over the enemy's fallen on a win.
+/// and, once the match is decided, glides in a straight line to a viewpoint out beside the drop,
+/// 13 units off its open side and 3 up, from which the losing team's edge, the drop and the blade
+/// fill the view. The straight way there from behind the player's team stays above the platforms'
+/// top until it is wide of their sides, and clear of the blade's rig.
 void BuildCamera(GameObject& rope) {
     GameObject& camera = kit::MainCamera({0, 7, -kFirstZ - 10}, {0, 0, 3}, palette::kSky)->gameObject();
 
@@ -228,9 +231,10 @@ void BuildCamera(GameObject& rope) {
     };
     auto* mover = camera.AddComponent<TugOfWar::CameraMov>();
     mover->mFocusTarget = &rope;
-    // In the open side of the drop, between its two walls, looking at the fallen of the losing side.
-    mover->mEdgeFocus = viewpoint("EdgeFocus", {3.4f, kDropFloorY / 2 + 1.5f, 0}, {0, kDropFloorY, -kEdgeZ / 2});
-    mover->mWinPoint = viewpoint("WinPoint", {-3.4f, kDropFloorY / 2 + 1.5f, 0}, {0, kDropFloorY, kEdgeZ / 2});
+    // A lost match: from beside the enemy's platform, at the player's edge; a won one: from beside
+    // the player's, at the enemy's edge and the blade over it.
+    mover->mEdgeFocus = viewpoint("EdgeFocus", {13, 3, 3.5f}, {0, 0, -0.6f});
+    mover->mWinPoint = viewpoint("WinPoint", {-13, 3, -3.5f}, {0, 0, 0.6f});
 }
 
 constexpr PlayerPanelTexts kTexts{

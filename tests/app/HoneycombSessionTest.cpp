@@ -1,8 +1,12 @@
 // The honeycomb level played through the game's real build list in a session, as the window and
-// the headless runner play it: start, win and lose, then the result pages' Next, Retry and Skip.
+// the headless runner play it: start, win and lose, then the result pages' Next, Retry and Skip;
+// nothing carves before the start control, and the candy is still however the level ended.
 #include "AppFixture.h"
 #include "support/ResultPageBeat.h"
 #include "levels/honeycomb/SugarController.h"
+#include "levels/honeycomb/SugarUI.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Text.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/BuildList.h"
 #include "scenes/honeycomb/HoneycombScene.h"
@@ -12,6 +16,7 @@ namespace {
 namespace layout = scenes::honeycomb;
 using app::LevelResult;
 using SugarHoneycombs::Scripts::SugarController;
+using SugarHoneycombs::Scripts::SugarUI;
 
 class HoneycombSessionTest : public ::testing::Test {
 protected:
@@ -129,5 +134,68 @@ TEST_F(HoneycombSessionTest, SkipWithNoVideoToShowStaysOnTheFailedPageAndRetrySt
     Frames(1);
     EXPECT_TRUE(BeginPageShows());
 }
+
+TEST_F(HoneycombSessionTest, HoldingOnTheBeginPageCarvesNothingAndPlayStartsWithItsControl) {
+    Open();
+    SugarController& carving = *SugarController::Instance();
+    session->input().state.pointerPosition = {540, 1500};  // on the page's words, clear of its control
+    Hold(true);
+    Frames(6 * 60);  // longer than a press needs to crack the candy
+    Hold(false);
+    Frames(1);
+    EXPECT_EQ(session->result(), LevelResult::None);
+    EXPECT_TRUE(BeginPageShows());
+    EXPECT_EQ(carving.ProgressValue(), 0) << "the needle has not moved";
+    EXPECT_TRUE(carving.mCanControl);
+
+    Click(layout::kStartButtonPath);
+    EXPECT_FALSE(BeginPageShows());
+    Hold(true);
+    Frames(60);
+    Hold(false);
+    Frames(1);
+    EXPECT_GT(carving.ProgressValue(), 0) << "presses carve once play has started";
+    EXPECT_EQ(session->result(), LevelResult::None);
+}
+
+enum class Ending { Carved, Cracked, TimeUp, TimeUpInAWarning };
+
+class HoneycombEndingTest : public HoneycombSessionTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(HoneycombEndingTest, TheCandyStopsShakingOnceTheLevelEnds) {
+    Open();
+    Click(layout::kStartButtonPath);
+    switch (GetParam()) {
+        case Ending::Carved: CarveOut(); break;
+        case Ending::Cracked: HoldOn(); break;
+        case Ending::TimeUp: Frames(static_cast<int>(SugarUI::kCountdownSec * 60) + 10); break;
+        case Ending::TimeUpInAWarning:
+            Frames(static_cast<int>((SugarUI::kCountdownSec - 3) * 60));
+            HoldOn();  // the warning starts 2 s into the press, the clock runs out a second later
+            break;
+    }
+    ASSERT_NE(session->result(), LevelResult::None);
+    EXPECT_EQ(session->result(), GetParam() == Ending::Carved ? LevelResult::Win : LevelResult::Lose);
+    if (GetParam() == Ending::TimeUp || GetParam() == Ending::TimeUpInAWarning)
+        EXPECT_EQ(engine::GameObject::Find("SugarUI")->GetComponent<SugarUI>()->countTime->text, SugarUI::kTimeUpText);
+    auto* needle = SugarController::Instance()->GetComponent<engine::Animator>();
+    EXPECT_EQ(needle->GetFloat("ShakeSpeed"), SugarController::kShakeStill);
+    // Behind the result page the view stands still.
+    engine::Transform& camera = engine::GameObject::Find("Main Camera")->transform();
+    const engine::Vector3 at = camera.position();
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        ASSERT_EQ(camera.position(), at) << "frame " << frame << " after the result";
+    }
+}
+
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+    constexpr const char* kNames[] = {"Carved", "Cracked", "TimeUp", "TimeUpInAWarning"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, HoneycombEndingTest,
+                         ::testing::Values(Ending::Carved, Ending::Cracked, Ending::TimeUp, Ending::TimeUpInAWarning),
+                         EndingName);
 
 }  // namespace

@@ -8,12 +8,9 @@ namespace {
 
 using SugarUITest = HoneycombLevel;
 
-TEST_F(SugarUITest, TheClockWaitsForTheStartControlWhileCarvingDoesNot) {
+TEST_F(SugarUITest, TheClockWaitsForTheStartControl) {
     Load();
     EXPECT_EQ(Clock(), "60 00");
-    Hold(1);
-    Release();
-    EXPECT_GT(Carving().ProgressValue(), 0) << "the needle moves from the scene's start";
     Simulate(SugarUI::kCountdownSec + 5);
     EXPECT_EQ(Clock(), "60 00");
     EXPECT_FALSE(Failed());
@@ -82,23 +79,6 @@ TEST_F(SugarUITest, TheFlashPassesTenTimesToAndFromItsBrightestThenStaysClear) {
         Step(kPassFrames);
         const bool atBrightest = pass % 2 == 1 && pass <= SugarUI::kWarningPasses;
         EXPECT_NEAR(Screen().warningPanel->color.a, atBrightest ? SugarUI::kWarningAlpha : 0, 0.01) << "pass " << pass;
-    }
-}
-
-TEST_F(SugarUITest, AResultReachedBeforeTheStartControlShowsItsPageAlone) {
-    // The needle moves from the scene's start: holding on the begin page cracks the candy, and a
-    // carved outline rises, under it.
-    for (bool carved : {false, true}) {
-        SCOPED_TRACE(carved ? "carved" : "cracked");
-        Load();
-        if (carved) {
-            Carving().speed = 0;
-            Carving().SetPosAndRot(Carving().OutlineLength());
-        }
-        PointerHeld(true);
-        ASSERT_TRUE(StepUntil([] { return Failed() || Complete(); }, 6));
-        EXPECT_EQ(Complete(), carved);
-        EXPECT_FALSE(::Showing(Screen().beginPanel)) << "the begin page does not show through the result page";
     }
 }
 

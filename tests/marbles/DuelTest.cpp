@@ -195,36 +195,16 @@ TEST_F(DuelTest, AHitDoesNotKeepTheTurnTheNextOneIsTheOtherSides) {
     EXPECT_TRUE(Shown(layout::kChoosePromptPath));
 }
 
-TEST_F(DuelTest, MarblesPickedWhileTheEnemyCallsCountButNoneAfterTheCallIsResolved) {
+TEST_F(DuelTest, AMarbleStillFlyingIntoTheFistWhenTheFistOpensLiesInTheOpenHandAndFliesWithTheOthers) {
     LoadStartingWith(Turn::EnemyTurn);
     Press(MarbleOn(0).gameObject());
-    Press(At(layout::kMyOkPath));
-    Simulate(0.5);
-    Press(MarbleOn(1).gameObject());  // during the enemy's 1.9 s
-    Simulate(1.5);
-    ASSERT_NE(Duel().mSingleResult, SinglePlay::None);
-    EXPECT_EQ(Duel().mPlayerPick, 2);
-    EXPECT_EQ(std::abs(Duel().mPlayerNumber - 10), 2);
-
-    Press(MarbleOn(2).gameObject());  // after the resolution, before the next turn
-    EXPECT_EQ(Duel().mPlayerPick, 2);
-    EXPECT_EQ(Anchor(2).childCount(), 1);
-    EXPECT_EQ(MarbleOn(2).transform().parent(), &Anchor(2));
-}
-
-TEST_F(DuelTest, AMarblePickedJustBeforeTheCallIsResolvedLiesInTheOpenHandAndFliesWithTheOthers) {
-    LoadStartingWith(Turn::EnemyTurn);
-    Press(MarbleOn(0).gameObject());
-    Press(At(layout::kMyOkPath));
-    Simulate(1.8);
-    Press(MarbleOn(1).gameObject());  // still flying into the fist when the hand opens
-    Simulate(0.2);
-    ASSERT_EQ(Duel().mPlayerPick, 2);
+    Simulate(1);
+    Press(MarbleOn(1).gameObject());
+    ASSERT_EQ(MyHolder().childCount(), 2);
+    Hands().MyReleaseMarble(SinglePlay::EnemyHit, 2, 0);  // the second is still on its way in
     for (Transform* marble : MyHolder().children()) EXPECT_TRUE(marble->gameObject().activeSelf());
     Simulate(2.5);
     EXPECT_EQ(MyHolder().childCount(), 0) << "both were sent on";
-    Simulate(3);
-    EXPECT_EQ(Occupied(), Duel().mPlayerNumber);
 }
 
 TEST_F(DuelTest, TheEnemyCallsOnceInItsTurnHoweverOftenOkIsPressed) {

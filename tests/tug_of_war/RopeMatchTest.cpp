@@ -106,7 +106,7 @@ TEST_F(RopeMatchTest, OnlyTheTwoTeamsNamesDecideTheMatch) {
     EXPECT_EQ(Match().mFinal, Final::None);
 }
 
-TEST_F(RopeMatchTest, TheBladeDropsHalfASecondBeforeTheWinPage) {
+TEST_F(RopeMatchTest, TheBladeDropsLongEnoughBeforeTheWinPageToBeSeenFalling) {
     Load();
     StartPlay();
     PushOverTheEdge("team01");
@@ -115,7 +115,7 @@ TEST_F(RopeMatchTest, TheBladeDropsHalfASecondBeforeTheWinPage) {
     const float bladeY = GameObject::Find("Sharp")->transform().position().y;
     ASSERT_GE(FramesUntil([] { return WinShown(); }, 2), 0);
     EXPECT_NEAR(engine::Time::time() - droppedAt, TugOfWar::TeamMgr::kBladeToWinSec, 1.5 * kFrame);
-    EXPECT_LT(GameObject::Find("Sharp")->transform().position().y, bladeY - 0.5f) << "it falls";
+    EXPECT_LT(GameObject::Find("Sharp")->transform().position().y, bladeY - 5) << "it falls past the platforms' top";
 }
 
 /// Each end sequence: what the player sees, and when, from the frame that decides the match.
