@@ -65,6 +65,8 @@ public:
     /// Whether a tap may choose `glass`: before the start anything (SetJump ignores it then), after
     /// it only a pane less than kReach from the contestant.
     bool InReach(const Glass& glass) const;
+    /// A result page shows: play is over, and no tap or click chooses a jump any more.
+    bool PlayOver() const;
 
     /// The player's jumper: the JumpGlassController on the object tagged "Player", or null.
     static JumpGlassController* Find();
