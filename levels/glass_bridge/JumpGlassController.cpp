@@ -83,7 +83,13 @@ void JumpGlassController::ClickGlass() {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(at), hit, kTapRayLength, glassMask)) return;
     Glass* glass = hit.collider->GetComponent<Glass>();
-    if (glass && InReach(*glass)) glass->OnPointerClick();
+    if (!glass) return;
+    if (InReach(*glass)) {
+        glass->OnPointerClick();
+    } else {
+        ++outOfReachTaps;
+        lastOutOfReach = glass;
+    }
 }
 
 bool JumpGlassController::PlayOver() const {

@@ -6,6 +6,7 @@
 #include "levels/glass_bridge/JumpGlassController.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/PointerEventData.h"
+#include "scenes/glass_bridge/BridgeCue.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 
 namespace {
@@ -31,6 +32,13 @@ protected:
     static Vector3 PaneAt(int row, int pane) { return PaneObject(row, pane).transform().position(); }
     static int SafePane(int row) { return PaneObject(row, 0).GetComponent<Glass>()->_isBreak ? 1 : 0; }
     static Vector3 EndPos() { return GameObject::Find("EndPos")->transform().position(); }
+
+    static GameObject& CuePlate() { return GameObject::Find("Canvas")->transform().Find("Cue/Plate")->gameObject(); }
+    static std::string CueText() {
+        return CuePlate().transform().Find("Text")->gameObject().GetComponent<engine::Text>()->text;
+    }
+    static GameObject& TooFar() { return *GameObject::Find("TooFar"); }
+    static GameObject& TooFarCross() { return TooFar().transform().Find("Cross")->gameObject(); }
 
     /// Starts play and waits for the contestant to stand at the start.
     void ReachTheStart() {
@@ -78,6 +86,51 @@ TEST_F(GlassBridgeSessionTest, OnceTheWinPageShowsNoPaneTakesAChoiceHoweverThePo
         EXPECT_LT(Vector3::Distance(PlayerPosition(), EndPos()), 0.3f) << "it jumped back onto the bridge";
         EXPECT_TRUE(WinShows());
         EXPECT_FALSE(LoseShows());
+        session.reset();
+        engine::ResetProcess();
+    }
+}
+
+TEST_F(GlassBridgeSessionTest, ATapOnAPaneOutOfReachIsAnsweredTooFarOnTheScreenAndOnThePane) {
+    using scenes::glass_bridge::BridgeCue;
+    struct Case {
+        const char* what;
+        int standOnRow;  // -1: the start
+        int tappedRow;
+        const char* lineAfter;  // nullptr: no line
+    };
+    // Until the first choice the line says which row to tap; it comes back after the cue.
+    const Case cases[] = {
+        {"row 1 from the start", -1, 1, BridgeCue::kHint},
+        {"row 3 from row 1", 1, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        ReachTheStart();
+        for (int row = 0; row <= c.standOnRow; ++row) JumpTo(row, SafePane(row));
+        ASSERT_TRUE(ReadyToChoose());
+        EXPECT_EQ(CuePlate().activeSelf(), c.standOnRow < 0);
+        if (c.standOnRow < 0) {
+            EXPECT_EQ(CueText(), BridgeCue::kHint);
+        }
+        const Vector3 standing = PlayerPosition();
+        const int pane = SafePane(c.tappedRow);
+        TapAt(PaneAt(c.tappedRow, pane));
+        ASSERT_TRUE(CuePlate().activeSelf());
+        EXPECT_EQ(CueText(), BridgeCue::kTooFar);
+        ASSERT_TRUE(TooFarCross().activeSelf());
+        EXPECT_LT(Vector3::Distance(TooFar().transform().position(), PaneAt(c.tappedRow, pane)), 0.01f);
+        EXPECT_GT(TooFarCross().transform().position().y, layout::kSurfaceY) << "on the pane's top";
+        EXPECT_TRUE(ReadyToChoose()) << "a refused tap leaves the choice open";
+
+        Frames(static_cast<int>(BridgeCue::kTooFarSec * 60) + 2);
+        EXPECT_FALSE(TooFarCross().activeSelf());
+        EXPECT_EQ(CuePlate().activeSelf(), c.lineAfter != nullptr);
+        if (c.lineAfter) {
+            EXPECT_EQ(CueText(), c.lineAfter);
+        }
+        EXPECT_NEAR(PlayerPosition().z, standing.z, 0.3f) << "it did not jump";
         session.reset();
         engine::ResetProcess();
     }

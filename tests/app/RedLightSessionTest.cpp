@@ -9,6 +9,9 @@
 #include "levels/red_light/PlayerControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/red_light/RedLightScene.h"
 
 namespace {
@@ -26,6 +29,17 @@ protected:
     static float PlayerZ() { return PlayerObject().transform().position().z; }
     static GhostConrtoller& Doll() { return *GameObject::Find("Doll")->GetComponent<GhostConrtoller>(); }
     static bool Singing() { return Doll().sound->isPlaying(); }
+    static GameObject& SongBar() {
+        return GameObject::Find("Canvas")->transform().Find("LightBanner/Song")->gameObject();
+    }
+    /// How far the bar's fill reaches across its track: 1 full, 0 empty.
+    static float SongFill() {
+        return SongBar().transform().Find("Track/Fill")->gameObject().GetComponent<engine::RectTransform>()->anchorMax.x;
+    }
+    static bool FillIsAmber() {
+        engine::Color c = SongBar().transform().Find("Track/Fill")->gameObject().GetComponent<engine::Image>()->color;
+        return c.r > c.g;
+    }
     static Timer& Clock() {
         return *GameObject::Find("Canvas")->transform().Find("TimeFrame/Time")->gameObject().GetComponent<Timer>();
     }
@@ -60,6 +74,49 @@ TEST_F(RedLightSessionTest, WhenTheClockRunsOutJustShortOfTheLineTheContestantSt
         session.reset();
         engine::ResetProcess();
     }
+}
+
+TEST_F(RedLightSessionTest, TheSongBarEmptiesAsTheDollSingsAndIsEmptyAsItTurns) {
+    Open();
+    EXPECT_FALSE(SongBar().activeInHierarchy()) << "nothing before play";
+    StartPlay();
+    // The first song at the scene's pitch, the second at the pitch drawn during the turn: each
+    // empties the bar in its own time, clip length over pitch.
+    for (int song = 1; song <= 2; ++song) {
+        SCOPED_TRACE(song);
+        ASSERT_TRUE(FramesUntil(Singing, 15));
+        Frames(1);  // the bar reads the song in the frame's update
+        ASSERT_TRUE(SongBar().activeInHierarchy());
+        EXPECT_GT(SongFill(), 0.97f);
+        const double startedAt = engine::Time::time();
+        const double lasts = Doll().sound->clip->length() / Doll().sound->pitch;
+        float before = SongFill();
+        bool halfChecked = false;
+        while (Singing()) {
+            Frames(1);
+            const double into = engine::Time::time() - startedAt;
+            EXPECT_LE(SongFill(), before) << "it never fills up while the song plays";
+            before = SongFill();
+            if (!halfChecked && into >= lasts / 2) {
+                EXPECT_NEAR(SongFill(), 0.5f, 0.02f);
+                EXPECT_FALSE(FillIsAmber());
+                halfChecked = true;
+            }
+            if (Singing() && lasts - into < 0.5) {
+                EXPECT_TRUE(FillIsAmber()) << "the song's last second";
+            }
+        }
+        EXPECT_NEAR(engine::Time::time() - startedAt, lasts, 2.0 / 60);
+        EXPECT_LT(before, 0.02f);
+        Frames(1);
+        EXPECT_EQ(SongFill(), 0) << "empty as the doll turns";
+        ASSERT_TRUE(FramesUntil([] { return Doll().IsWatch(); }, 3));
+        EXPECT_EQ(SongFill(), 0) << "and while it watches";
+    }
+    Clock().cutDownTime = 0;
+    ASSERT_TRUE(FramesUntil(LoseShows, 0.1));
+    Frames(1);
+    EXPECT_FALSE(SongBar().activeInHierarchy()) << "not under the lose page";
 }
 
 }  // namespace
