@@ -13,7 +13,7 @@ void EndClick::OnPointerClick(engine::PointerEventData& /*event*/) {
     if (!player || !endPos || !player->StandsOnLastRow()) return;
     if (engine::Vector3::Distance(player->transform().position(), endPos->position()) > kReach) return;
     MainPanel* panel = MainPanel::Find();
-    if (!panel || ShownSelf(panel->_win)) return;
+    if (!panel || player->PlayOver()) return;
 
     player->SetJump(endPos.get());
     player->canJump = true;

@@ -25,7 +25,7 @@ void Glass::OnPointerClick(engine::PointerEventData& /*event*/) {
 }
 
 void Glass::OnPointerClick() {
-    if (!player || !player->canClick) return;
+    if (!player || !player->canClick || player->PlayOver()) return;
     player->SetJump(&transform());
     player->canJump = true;
     player->canClick = false;

@@ -24,8 +24,8 @@ public:
     void Update() override;
 
     /// The pane's click handler, for pointer clicks on the pane and for the player's own taps: when
-    /// the player may choose, it jumps here. A pointer click obeys the player's reach (see
-    /// JumpGlassController::InReach), as a tap does.
+    /// the player may choose and no result page shows, it jumps here. A pointer click obeys the
+    /// player's reach (see JumpGlassController::InReach), as a tap does.
     void OnPointerClick(engine::PointerEventData& event) override;
     void OnPointerClick();
     /// Asks the player to jump here, whatever it may choose now. Nothing in the game calls it; a

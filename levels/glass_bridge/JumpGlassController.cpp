@@ -6,6 +6,7 @@
 #include "levels/glass_bridge/JumperSteps.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -45,7 +46,7 @@ void JumpGlassController::FixedUpdate() {
 void JumpGlassController::Update() {
     if (!panel || !panel->startGame) return;
     // Once a result page shows, play is over: a tap on the page must not jump back onto the bridge.
-    if (!Showing(panel->_win) && !Showing(panel->_lose)) ClickGlass();
+    if (!PlayOver()) ClickGlass();
     CheckDie();
 }
 
@@ -76,13 +77,23 @@ engine::Routine JumpGlassController::ShowTrueGlass() {
 void JumpGlassController::ClickGlass() {
     if (!engine::Input::GetMouseButtonDown(0) || !canClick) return;
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
+    const engine::Vector3 at = engine::Input::mousePosition();
+    // Only a pane the view shows can be tapped: not through a letterbox band around it.
+    if (!camera || !engine::Screen::Contains({at.x, at.y})) return;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()), hit, kTapRayLength,
-                                  glassMask))
-        return;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(at), hit, kTapRayLength, glassMask)) return;
     Glass* glass = hit.collider->GetComponent<Glass>();
-    if (glass && InReach(*glass)) glass->OnPointerClick();
+    if (!glass) return;
+    if (InReach(*glass)) {
+        glass->OnPointerClick();
+    } else {
+        ++outOfReachTaps;
+        lastOutOfReach = glass;
+    }
+}
+
+bool JumpGlassController::PlayOver() const {
+    return panel && (Showing(panel->_win) || Showing(panel->_lose));
 }
 
 bool JumpGlassController::InReach(const Glass& glass) const {

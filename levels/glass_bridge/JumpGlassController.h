@@ -65,6 +65,12 @@ public:
     /// Whether a tap may choose `glass`: before the start anything (SetJump ignores it then), after
     /// it only a pane less than kReach from the contestant.
     bool InReach(const Glass& glass) const;
+    /// A result page shows: play is over, and no tap or click chooses a jump any more.
+    bool PlayOver() const;
+    /// Taps that could have chosen but hit a pane out of reach, and the last pane they hit: the
+    /// screen answers each with a "too far" cue.
+    int OutOfReachTaps() const { return outOfReachTaps; }
+    Glass* LastOutOfReach() const { return lastOutOfReach.get(); }
 
     /// The player's jumper: the JumpGlassController on the object tagged "Player", or null.
     static JumpGlassController* Find();
@@ -87,4 +93,6 @@ private:
     bool StateIs(std::string_view tag) const;
 
     engine::LayerMask glassMask;  // the layer "Glass", looked up once
+    int outOfReachTaps = 0;
+    engine::Ref<Glass> lastOutOfReach;
 };

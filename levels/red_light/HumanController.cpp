@@ -66,7 +66,7 @@ void HumanController::DragMove() {
         Stop();
     }
     heldLastStep = held;
-    if (RunnerRules::InStateTagged(_anima.get(), "Stop")) ReduceMove();
+    Steps::DriftWhileStopping(*this);
 }
 
 void HumanController::CheckDead() { Steps::CheckDead(*this); }
@@ -85,7 +85,7 @@ void HumanController::HumanLogic() {
         float pitch = SongPitch();
         _moveTime = engine::Random::Range(kNominalSongSec / pitch - 0.5f, kNominalSongSec / pitch + 1);
     }
-    if (RunnerRules::InStateTagged(_anima.get(), "Stop")) ReduceMove();
+    Steps::DriftWhileStopping(*this);
 }
 
 void HumanController::Move() { Steps::Move(*this); }

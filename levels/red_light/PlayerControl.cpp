@@ -25,7 +25,7 @@ void PlayerControl::DragMove() {
     bool lost = RunnerRules::LevelLost(panel.get());
     if (engine::Input::GetMouseButton(0) && !lost) Move();
     if (engine::Input::GetMouseButtonUp(0) || (lost && _isRun)) Steps::Stop(*this);
-    if (RunnerRules::InStateTagged(_anima.get(), "Stop")) ReduceMove();
+    Steps::DriftWhileStopping(*this);
 }
 
 void PlayerControl::CheckDead() { Steps::CheckDead(*this); }

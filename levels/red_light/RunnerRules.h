@@ -85,21 +85,30 @@ struct RunnerSteps {
         Die(r._anima.get(), r._deadState, r._isPlayer, r.panel.get(), r.soldiers1.get(), r.soldiers2.get());
     }
 
+    /// The player's own runner once its level is lost: it stands where it stopped. No slow-down
+    /// drift, and the finish zone neither carries it on nor plays its win.
+    static bool Halted(const R& r) { return r._isPlayer && LevelLost(r.panel.get()); }
+
+    /// The slow-down drift, while the animation is in its "Stop" state and the runner is not halted.
+    static void DriftWhileStopping(R& r) {
+        if (InStateTagged(r._anima.get(), "Stop") && !Halted(r)) r.ReduceMove();
+    }
+
     /// Entering the finish zone: safe from here on; the win page for the player's own runner.
     static void EnterFinish(R& r, const engine::Collider& other) {
-        if (!IsFinishZone(other)) return;
+        if (!IsFinishZone(other) || Halted(r)) return;
         r._isWin = true;
         ShowWin(r._isPlayer, r.panel.get());
     }
 
     /// Inside the finish zone the runner keeps running without a touch.
     static void StayInFinish(R& r, const engine::Collider& other) {
-        if (IsFinishZone(other)) Move(r);
+        if (IsFinishZone(other) && !Halted(r)) Move(r);
     }
 
     /// Leaving the finish zone: the win animation, and no more hold-to-run.
     static void LeaveFinish(R& r, const engine::Collider& other) {
-        if (!IsFinishZone(other)) return;
+        if (!IsFinishZone(other) || Halted(r)) return;
         if (r._anima) r._anima->SetBool("isWin", true);
         r._canMove = false;
     }

@@ -35,6 +35,10 @@ void SetResolution(int widthPx, int heightPx) {
     Engine::Current().screenWidth = widthPx;
     Engine::Current().screenHeight = heightPx;
 }
+bool Contains(Vector2 pointPx) {
+    return pointPx.x >= 0 && pointPx.y >= 0 && pointPx.x <= static_cast<float>(width()) &&
+           pointPx.y <= static_cast<float>(height());
+}
 }  // namespace Screen
 
 const char* LogLevelName(LogLevel level) {

@@ -1,6 +1,8 @@
 // Time: the static face over the current engine's clocks (seconds of game time).
 #pragma once
 
+#include "platform/core/Vector3.h"
+
 namespace engine::Time {
 
 /// Game time since the engine started; stands still while timeScale is 0.
@@ -35,5 +37,8 @@ namespace engine::Screen {
 int width();
 int height();
 void SetResolution(int widthPx, int heightPx);
+/// Whether a point (pixels, y up) lies on the screen, edges included: a pointer in a letterbox
+/// band around the view does not.
+bool Contains(Vector2 pointPx);
 
 }  // namespace engine::Screen

@@ -1,6 +1,7 @@
 #include "platform/ui/PointerService.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Camera.h"
@@ -49,8 +50,9 @@ PointerService::Target PointerService::TargetAt(Vector2 screenPx) const {
         target.onUI = true;
         return target;
     }
+    // Only what the view shows can be pressed: a point off the screen would cast a ray past its edge.
     const Camera* camera = Camera::main();
-    if (!camera) return target;
+    if (!camera || !Screen::Contains(screenPx)) return target;
     Ray ray = camera->ScreenPointToRay({screenPx.x, screenPx.y, 0});
     // The view ends at the far plane, which is measured along the camera's forward.
     float alongForward = Vector3::Dot(ray.direction, camera->transform().forward());

@@ -3,7 +3,8 @@
 // Each frame, after the fixed steps and before any Update (BeforeUpdate):
 //   pointer went down  -> the top-most UI element under it that catches the pointer gets
 //                         OnPointerDown; when there is none, the 3D object whose collider the
-//                         main camera's ray meets first (all layers, up to the far plane) does.
+//                         main camera's ray meets first (all layers, up to the far plane) does,
+//                         if the point is on the screen (a letterbox band presses nothing).
 //   pointer went up    -> the pressed object gets OnPointerUp, and OnPointerClick too when the
 //                         pointer is still over it (a UI release finds the same press target, a
 //                         3D release hits the same object with no UI element in the way).

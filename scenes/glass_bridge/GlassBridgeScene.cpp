@@ -1,5 +1,6 @@
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "platform/ui/Camera.h"
 #include "scenes/ContestantFigure.h"
 #include "scenes/ContestantPose.h"
+#include "scenes/PlayerTag.h"
 #include "scenes/SceneKit.h"
+#include "scenes/glass_bridge/BridgeCue.h"
 #include "scenes/glass_bridge/FallAway.h"
 #include "scenes/glass_bridge/GlassBridgeAnimators.h"
 
@@ -49,6 +52,7 @@ constexpr Color kShard{0.75f, 0.92f, 1.00f, 0.55f};
 constexpr Color kPlayerSuit{0.15f, 0.45f, 0.75f};
 constexpr Color kMarker{1.00f, 0.85f, 0.10f};
 constexpr Color kHint{0.96f, 0.98f, 1.00f};
+constexpr Color kTooFar{0.90f, 0.10f, 0.12f};
 }  // namespace palette
 
 constexpr float kStartPosZ = 0.1f;
@@ -56,6 +60,9 @@ constexpr float kEndPosZ = kFirstRowZ + kRows * kRowSpacing;  // one row's spaci
 constexpr Vector3 kPlayerSpawn{0, kSurfaceY, -3};
 constexpr float kPieceMassKg = 1;
 constexpr float kJumperMassKg = 1;
+/// Marks laid on a pane: how far over its top, and how thick.
+constexpr float kMarkLift = 0.012f;
+constexpr float kMarkThickness = 0.01f;
 
 float RowZ(int row) { return kFirstRowZ + static_cast<float>(row) * kRowSpacing; }
 
@@ -192,22 +199,65 @@ void BuildComputerJumpers(const Layers& layers, const std::shared_ptr<engine::An
     group->AddComponent<HumanController2>();
 }
 
-/// "Tap a pane of the next row": an arrow over each pane of the first row, in a colour of its own
-/// (not the yellow of the safe-path flash and of the player's marker), so that it favours neither
-/// pane. It shows until the player chooses a first jump.
-void BuildTips(Transform* firstRow, JumpGlassController* player) {
-    GameObject* hint = GameObject::Create("Tips");
-    hint->transform().set_position(firstRow->position() + Vector3{0, 1.1f, 0});
+/// A flat mark of thin bars lying on a pane's top at `centre`: each bar is (x, z, length along z,
+/// width, turn about the vertical in degrees).
+struct Bar {
+    float x, z, length, width, turn;
+};
+GameObject* FlatMark(std::string name, Transform* parent, Vector3 centre, std::initializer_list<Bar> bars, Color color) {
+    GameObject* mark = kit::Empty(std::move(name), parent, centre + Vector3{0, kSurfaceY + kMarkLift, 0});
+    int n = 0;
+    for (const Bar& bar : bars)
+        Shape("Bar" + std::to_string(n++), &mark->transform(), PrimitiveMesh::Box, color, {bar.x, 0, bar.z},
+              {bar.width, kMarkThickness, bar.length}, {0, bar.turn, 0});
+    return mark;
+}
+
+/// "Tap a pane of the next row": laid on each pane of the first row, a white frame round its edge
+/// and a chevron pointing across the bridge, in a colour of its own (not the yellow of the
+/// safe-path flash and of the player's marker), so that it favours neither pane. Drawn on the
+/// panes themselves, it cannot be read as marking the row behind. Each pane's hint shows until the
+/// player chooses a first jump, or its pane breaks.
+std::vector<GameObject*> BuildTips(Transform* firstRow, JumpGlassController* player) {
+    GameObject* group = GameObject::Create("Tips");
+    constexpr float kEdge = kPaneWidth / 2 - 0.06f, kSide = kPaneWidth - 0.12f, kFrame = 0.07f;
+    std::vector<GameObject*> hints;
     for (int p = 0; p < 2; ++p) {
-        Vector3 over{firstRow->GetChild(p)->localPosition().x, 0, 0};
-        Shape("Arrow" + std::to_string(p), &hint->transform(), PrimitiveMesh::Box, palette::kHint, over,
-              {0.3f, 0.3f, 0.3f}, {45, 0, 45});
-        Shape("Stem" + std::to_string(p), &hint->transform(), PrimitiveMesh::Box, palette::kHint,
-              over + Vector3{0, 0.4f, 0}, {0.1f, 0.5f, 0.1f});
+        Transform* pane = firstRow->GetChild(p);
+        GameObject* hint = FlatMark("Pane" + std::to_string(p), &group->transform(), pane->position(),
+                                    {{-kEdge, 0, kSide, kFrame, 0},
+                                     {kEdge, 0, kSide, kFrame, 0},
+                                     {0, -kEdge, kSide, kFrame, 90},
+                                     {0, kEdge, kSide, kFrame, 90},
+                                     {-0.12f, 0.02f, 0.38f, 0.1f, 45},
+                                     {0.12f, 0.02f, 0.38f, 0.1f, -45}},
+                                    palette::kHint);
+        auto* tips = hint->AddComponent<Tips>();
+        tips->target = pane;
+        tips->player = player;
+        hints.push_back(hint);
     }
-    auto* tips = hint->AddComponent<Tips>();
-    tips->target = firstRow->GetChild(0);
-    tips->player = player;
+    return hints;
+}
+
+/// The line under the clock and the red cross it lays on a pane tapped out of reach.
+BridgeCue* BuildCue(Transform* canvas) {
+    GameObject* holder = GameObject::Create("Cue", canvas);
+    holder->AddComponent<engine::RectTransform>()->StretchToParent();
+    GameObject* plate = kit::UiElement("Plate", &holder->transform(), {0.5f, 1}, {0, -270}, {960, 110});
+    auto* cue = holder->AddComponent<BridgeCue>();
+    cue->plate = plate;
+    cue->background = kit::UiBackdrop(plate, Color{0, 0, 0, 0.6f});
+    cue->text = kit::UiCaption("Text", &plate->transform(), BridgeCue::kHint, 48, Color::white(), {0.5f, 0.5f}, {0, 0},
+                               {960, 110});
+    plate->SetActive(false);
+    constexpr float kArm = kPaneWidth * 0.9f;
+    GameObject* at = GameObject::Create("TooFar");  // moved to the pane's centre
+    cue->crossAt = &at->transform();
+    cue->cross = FlatMark("Cross", &at->transform(), Vector3::zero(), {{0, 0, kArm, 0.24f, 45}, {0, 0, kArm, 0.24f, -45}},
+                          palette::kTooFar);
+    cue->cross->SetActive(false);
+    return cue;
 }
 
 /// Behind and above the player, looking down the bridge; it follows the player.
@@ -238,12 +288,16 @@ void BuildGlassBridgeScene() {
 
     GameObject* canvas = BuildCanvas();
     Timer* clock = BuildClock(&canvas->transform(), kClockSec);
+    BridgeCue* cue = BuildCue(&canvas->transform());
+    PlayerTag* tag = BuildPlayerTag(&canvas->transform(), nullptr);
     BuildMainPanel(&canvas->transform(), kTexts, clock);
 
     auto controller = MakeJumperController();
     JumpGlassController* player = BuildPlayer(layers, clock, controller);
     BuildComputerJumpers(layers, controller);
-    BuildTips(bridge->transform().GetChild(0), player);
+    cue->player = player;
+    for (GameObject* hint : BuildTips(bridge->transform().GetChild(0), player)) cue->hints.push_back(hint);
+    tag->target = &player->transform();
     BuildCamera(player->gameObject());
 }
 

@@ -3,13 +3,35 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/MainPanelScreen.h"
+#include "scenes/PlayerTag.h"
 #include "scenes/SceneKit.h"
 #include "scenes/red_light/LightBanner.h"
 #include "scenes/red_light/RedLightScene.h"
+#include "scenes/red_light/SongBar.h"
 
 namespace scenes::red_light {
 
 namespace {
+
+/// Under the banner: "SONG" and a bar that empties as the doll sings.
+void BuildSongBar(engine::Transform* banner, GhostConrtoller* ghost) {
+    constexpr engine::Vector2 kSize{900, 64};
+    engine::GameObject* bar = kit::UiElement("Song", banner, {0.5f, 1}, {0, -372}, kSize);
+    kit::UiBackdrop(bar, {0, 0, 0, 0.55f});
+    kit::UiCaption("Label", &bar->transform(), SongBar::kLabel, 40, engine::Color::white(), {0, 0.5f}, {90, 0},
+                   {160, 64});
+    engine::GameObject* track = kit::UiElement("Track", &bar->transform(), {0, 0.5f}, {540, 0}, {680, 28});
+    kit::UiBackdrop(track, {1, 1, 1, 0.18f});
+    engine::GameObject* fill = engine::GameObject::Create("Fill", &track->transform());
+    auto* fillRect = fill->AddComponent<engine::RectTransform>();
+    fillRect->StretchToParent();
+    auto* songBar = banner->gameObject().AddComponent<SongBar>();
+    songBar->ghost = ghost;
+    songBar->bar = bar;
+    songBar->fill = fillRect;
+    songBar->fillImage = kit::UiBackdrop(fill, engine::Color::white());
+    bar->SetActive(false);
+}
 
 /// Under the clock, across the screen: what the doll is doing.
 void BuildLightBanner(engine::Transform* canvas, GhostConrtoller* ghost) {
@@ -26,6 +48,7 @@ void BuildLightBanner(engine::Transform* canvas, GhostConrtoller* ghost) {
     lights->plate = plate;
     lights->background = background;
     lights->text = text;
+    BuildSongBar(&banner->transform(), ghost);
 }
 
 /// A red veil with "BANG!" over the whole screen, for the moment of a shot.
@@ -40,7 +63,7 @@ engine::GameObject* BuildShotFlash(engine::Transform* canvas) {
 
 }  // namespace
 
-RedLightScreen BuildRedLightPanel(GhostConrtoller* ghost) {
+RedLightScreen BuildRedLightPanel(GhostConrtoller* ghost, engine::Transform* player) {
     static constexpr MainPanelTexts kTexts{
         "RED LIGHT\nGREEN LIGHT",
         "Reach the red line before the doll catches you moving.",
@@ -53,6 +76,7 @@ RedLightScreen BuildRedLightPanel(GhostConrtoller* ghost) {
     engine::Transform* canvas = &BuildCanvas()->transform();
     Timer* clock = BuildClock(canvas, kClockSec);
     BuildLightBanner(canvas, ghost);
+    BuildPlayerTag(canvas, player);
     engine::GameObject* shotFlash = BuildShotFlash(canvas);
     BuildMainPanel(canvas, kTexts, clock);
     return {shotFlash};

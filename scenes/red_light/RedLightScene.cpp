@@ -237,7 +237,7 @@ void BuildRedLightScene() {
     GameObject* player = BuildPlayer(ghost, soldiers, runnerController);
     BuildComputerRunners(ghost, soldiers, runnerController);
     BuildCamera(player);
-    RedLightScreen screen = BuildRedLightPanel(ghost);
+    RedLightScreen screen = BuildRedLightPanel(ghost, &player->transform());
     for (engine::Animator* soldier : {soldiers.left, soldiers.right})
         soldier->GetComponent<MuzzleFlash>()->screenFlash = screen.shotFlash;
 }

@@ -1,6 +1,7 @@
 // The player's jumper on the real scene: the walk to the start, the taps that choose a pane, the
 // reach of a jump, breaking panes, the safe-path flash, the hint, and the finishing platform.
 #include <algorithm>
+#include <cmath>
 
 #include "levels/glass_bridge/EndClick.h"
 #include "platform/physics/BoxCollider.h"
@@ -145,29 +146,47 @@ TEST_F(PlayerJumperTest, TheSafePathFlashesRowByRowAndIsRestored) {
     }
 }
 
-TEST_F(PlayerJumperTest, TheHintShowsUntilTheFirstChoice) {
+TEST_F(PlayerJumperTest, TheHintLiesOnBothPanesOfTheFirstRowUntilTheFirstChoice) {
     Load();
-    GameObject* hint = GameObject::Find("Tips");
-    ASSERT_NE(hint, nullptr);
-    // It marks both panes of the first row alike ("tap a pane of the next row"), in a colour that
-    // is not the safe-path flash's.
-    std::vector<engine::Renderer*> arrows;
-    for (engine::Transform* part : hint->transform().children())
-        if (part->gameObject().name.rfind("Arrow", 0) == 0) arrows.push_back(part->gameObject().GetComponent<engine::Renderer>());
-    ASSERT_EQ(arrows.size(), 2u);
+    GameObject* group = GameObject::Find("Tips");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->transform().childCount(), 2);
+    // Each pane of the first row carries its own hint alike ("tap a pane of the next row"), laid
+    // flat on the pane's top, in a colour that is not the safe-path flash's.
+    std::vector<GameObject*> hints;
     for (int pane = 0; pane < 2; ++pane) {
-        EXPECT_NEAR(arrows[static_cast<size_t>(pane)]->transform().position().x, PaneAt(0, pane).x, 0.01f);
-        EXPECT_NE(arrows[static_cast<size_t>(pane)]->material().color, Player().tipColor.front().color);
+        GameObject& hint = group->transform().GetChild(pane)->gameObject();
+        hints.push_back(&hint);
+        for (engine::Renderer* mark : hint.GetComponentsInChildren<engine::Renderer>()) {
+            Vector3 at = mark->transform().position();
+            EXPECT_LT(std::abs(at.x - PaneAt(0, pane).x), layout::kPaneWidth / 2) << "pane " << pane;
+            EXPECT_LT(std::abs(at.z - PaneAt(0, pane).z), layout::kPaneWidth / 2) << "pane " << pane;
+            EXPECT_GT(at.y, layout::kSurfaceY);
+            EXPECT_LT(at.y, layout::kSurfaceY + 0.05f) << "on the pane, not floating over it";
+            EXPECT_NE(mark->material().color, Player().tipColor.front().color);
+        }
     }
+    auto shown = [&hints] { return hints[0]->activeSelf() && hints[1]->activeSelf(); };
     StartPlay();
     Step(10);
     TapAt(PaneAt(0, SafePane(0)));  // during the walk to the start: no choice yet
     ASSERT_TRUE(StepUntil([] { return Player().IsStartJump() && ReadyToChoose(); }, 10));
-    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_TRUE(shown());
     TapAt(PaneAt(0, SafePane(0)));
-    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_FALSE(hints[0]->activeSelf() || hints[1]->activeSelf());
     StepUntil([] { return ReadyToChoose(); }, 3);
-    EXPECT_FALSE(hint->activeSelf());  // hidden for good
+    EXPECT_FALSE(hints[0]->activeSelf() || hints[1]->activeSelf()) << "hidden for good";
+}
+
+TEST_F(PlayerJumperTest, APanesHintGoesWithThePaneWhenItBreaks) {
+    Load();
+    StartAndReachTheStart();
+    const int breaking = 1 - SafePane(0);
+    Pane(0, breaking).Break();  // under a computer contestant
+    Step();
+    GameObject& group = *GameObject::Find("Tips");
+    EXPECT_FALSE(group.transform().GetChild(breaking)->gameObject().activeSelf());
+    EXPECT_TRUE(group.transform().GetChild(1 - breaking)->gameObject().activeSelf());
 }
 
 TEST_F(PlayerJumperTest, ThePlatformWinsOnlyFromTheLastRowAndOnlyOnce) {

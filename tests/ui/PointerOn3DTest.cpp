@@ -156,3 +156,33 @@ TEST_F(PointerOn3DTest, AnObjectDestroyedByItsPressEndsThePressQuietly) {
     Tap({540, 960});
     EXPECT_EQ(1, presses) << "nothing is left to press";
 }
+
+TEST_F(PointerOn3DTest, OnlyPointsOnTheScreenPressOrClickAnObject) {
+    // A wall wider and taller than the view: a ray through any point, on the screen or off it, meets it.
+    GameObject* go = GameObject::Create("wall");
+    go->transform().set_position({0, 0, 10});
+    go->transform().set_localScale({200, 200, 1});
+    go->AddComponent<BoxCollider>();
+    PointerLog* wall = go->AddComponent<PointerLog>();
+    struct Case {
+        const char* where;
+        Vector2 press, release;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"the middle", {540, 960}, {540, 960}, {"down", "up", "click"}},
+        {"the lower left corner, on its edges", {0, 0}, {0, 0}, {"down", "up", "click"}},
+        {"the upper right corner, on its edges", {1080, 1920}, {1080, 1920}, {"down", "up", "click"}},
+        {"a band left of the view", {-40, 960}, {-40, 960}, {}},
+        {"a band right of the view", {1120, 960}, {1120, 960}, {}},
+        {"a band under the view", {540, -1}, {540, -1}, {}},
+        {"a band over the view", {540, 1921}, {540, 1921}, {}},
+        {"pressed on the screen, released off it", {540, 960}, {540, 2000}, {"down", "up"}},
+    };
+    for (const Case& c : cases) {
+        wall->calls.clear();
+        PressAt(c.press);
+        ReleaseAt(c.release);
+        EXPECT_EQ(c.expected, wall->calls) << c.where;
+    }
+}
