@@ -22,11 +22,12 @@ namespace {
 
 using app_testing::ScratchFile;
 
-/// The middle of a UI element in window units (the 540 x 960 window shows the whole view).
+/// The middle of a UI element in window units: the 540 x 960 window shows the whole 1080 x 1920 view
+/// at half its size, y down.
 SDL_Point WindowPointOf(const std::string& path) {
     engine::Transform* element = engine::GameObject::Find("Canvas")->transform().Find(path);
-    engine::Rect rect = element->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-    return {static_cast<int>(rect.x + rect.width / 2), engine::Screen::height() - static_cast<int>(rect.y + rect.height / 2)};
+    engine::Vector2 middle = element->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+    return {static_cast<int>(middle.x / 2), static_cast<int>((static_cast<float>(engine::Screen::height()) - middle.y) / 2)};
 }
 
 void PushMouse(Uint32 type, SDL_Point at) {
