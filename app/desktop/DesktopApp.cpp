@@ -79,21 +79,33 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     int exitCode = 0;
     double lastFrameSec = kFixedFrameSec;  // wall-clock time the previous frame took (the first: 1/60 s)
     auto frameStart = Clock::now();
-    while (true) {
-        // 1. Devices: the view follows the window's size; events become the engine's input, or
-        //    work the advertisement on screen.
+    // The view follows the drawable as it is now, whatever changed it: a resize, full screen, a move
+    // to another display. Asked each frame, after every size event and before drawing.
+    auto followDrawable = [&] {
         window->DrawableSize(drawableWidth, drawableHeight);
         view = GameViewport::Fit(drawableWidth, drawableHeight);
         float perUnitX = 1, perUnitY = 1;
         window->PixelsPerUnit(perUnitX, perUnitY);
         devices.SetView(view, drawableWidth, drawableHeight, perUnitX, perUnitY);
+    };
+    while (true) {
+        // 1. Devices: events become the engine's input, or work the advertisement on screen.
+        followDrawable();
         adOverlay.Update();
         devices.set_overlayActive(adOverlay.visible());
         SDL_Event event;
-        while (SDL_PollEvent(&event)) devices.Handle(event);
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                  event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+                followDrawable();  // the events after it are placed in the new view
+            devices.Handle(event);
+        }
         if (devices.quitRequested()) break;
         if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click);
-        if (devices.TakeFullScreenToggle()) window->ToggleFullScreen();
+        if (devices.TakeFullScreenToggle()) {
+            window->ToggleFullScreen();
+            followDrawable();
+        }
         if (devices.TakeMuteToggle()) {
             audio.set_muted(!audio.muted());
             notice = audio.muted() ? "Sound off" : "Sound on";

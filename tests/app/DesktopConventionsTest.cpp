@@ -151,7 +151,16 @@ TEST_F(DesktopConventionsTest, TheGameWaitsWhereItWasWhileTheWindowHasLostTheFoc
 
 TEST_F(DesktopConventionsTest, F11AndAltEnterSwitchTheWindowToFullScreenAndBack) {
     if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
-    auto fullScreen = [] { return (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    // Full screen as a player sees it: the window covers its display (under Xvfb no window manager
+    // runs, and the window moves over the display itself).
+    auto fullScreen = [] {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        SDL_Rect display, covered;
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display);
+        SDL_GetWindowPosition(window, &covered.x, &covered.y);
+        SDL_GetWindowSize(window, &covered.w, &covered.h);
+        return SDL_RectEquals(&display, &covered) == SDL_TRUE;
+    };
     auto pushKey = [](SDL_Keycode key, Uint16 mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
