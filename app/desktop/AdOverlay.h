@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "app/render/UiRenderer.h"
+#include "app/session/ReferenceView.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Vector3.h"
 
 namespace app {
 
-/// One line of text the desktop draws over the game, in game pixels (y up).
+/// One line of text the desktop draws over the game, in reference pixels (y up).
 struct OverlayLabel {
     std::string text;
-    int pixelSize;
+    float pixelSize;
     engine::Rect box;
     engine::Color color;
 };
@@ -34,15 +35,16 @@ public:
     /// Without a close control the page says when the advertisement closes by itself (a recording,
     /// which replays headless where advertisements close so).
     void set_closable(bool closable) { closable_ = closable; }
-    /// A release of the pointer over the overlay at `gamePx`; on the close control, closes the ad.
-    void Click(engine::Vector2 gamePx, int viewWidthPx, int viewHeightPx);
+    /// A release of the pointer over the overlay at `point` (reference view); on the close control,
+    /// closes the ad.
+    void Click(engine::Vector2 point);
     /// Draws the page over the game view.
-    void Draw(UiRenderer& ui, int viewWidthPx, int viewHeightPx) const;
+    void Draw(UiRenderer& ui) const;
 
-    /// The card of `ad` in a view of this size.
-    static Card Layout(const engine::Ads::AdService::ShowingAd& ad, bool closable, int viewWidthPx, int viewHeightPx);
-    /// Where the close control sits in a view of this size (game pixels, y up).
-    static engine::Rect CloseRect(int viewWidthPx, int viewHeightPx);
+    /// The card of `ad` (reference view, y up).
+    static Card Layout(const engine::Ads::AdService::ShowingAd& ad, bool closable);
+    /// Where the close control sits (reference view, y up).
+    static engine::Rect CloseRect();
 
 private:
     std::optional<engine::Ads::AdService::ShowingAd> showing_;

@@ -50,11 +50,8 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     AudioOut audio;
 
     int drawableWidth = 0, drawableHeight = 0;
-    window->DrawableSize(drawableWidth, drawableHeight);
-    GameViewport view = GameViewport::Fit(drawableWidth, drawableHeight);
+    GameViewport view;
     SessionOptions options = commandLine.session;
-    options.screenWidth = view.width;
-    options.screenHeight = view.height;
     bool unattended = options.autoplay || options.input.has_value() || options.monkeySeed.has_value();
     // A recording replays headless, where advertisements close by themselves: here too, and only so.
     bool recording = !options.recordPath.empty();
@@ -75,22 +72,33 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     int exitCode = 0;
     double lastFrameSec = kFixedFrameSec;  // wall-clock time the previous frame took (the first: 1/60 s)
     auto frameStart = Clock::now();
-    while (true) {
-        // 1. Devices: the view follows the window's size; events become the engine's input, or
-        //    work the advertisement on screen.
+    // The view follows the drawable as it is now, whatever changed it: a resize, full screen, a move
+    // to another display. Asked each frame, after every size event and before drawing.
+    auto followDrawable = [&] {
         window->DrawableSize(drawableWidth, drawableHeight);
         view = GameViewport::Fit(drawableWidth, drawableHeight);
         float perUnitX = 1, perUnitY = 1;
         window->PixelsPerUnit(perUnitX, perUnitY);
         devices.SetView(view, drawableWidth, drawableHeight, perUnitX, perUnitY);
-        engine::Screen::SetResolution(view.width, view.height);
+    };
+    while (true) {
+        // 1. Devices: events become the engine's input, or work the advertisement on screen.
+        followDrawable();
         adOverlay.Update();
         devices.set_overlayActive(adOverlay.visible());
         SDL_Event event;
-        while (SDL_PollEvent(&event)) devices.Handle(event);
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                  event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+                followDrawable();  // the events after it are placed in the new view
+            devices.Handle(event);
+        }
         if (devices.quitRequested()) break;
-        if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click, view.width, view.height);
-        if (devices.TakeFullScreenToggle()) window->ToggleFullScreen();
+        if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click);
+        if (devices.TakeFullScreenToggle()) {
+            window->ToggleFullScreen();
+            followDrawable();
+        }
         if (devices.TakeMuteToggle()) {
             audio.set_muted(!audio.muted());
             notice = audio.muted() ? "Sound off" : "Sound on";
@@ -120,11 +128,11 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         // 4. The picture: scene, effects and UI, then the advertisement and the desktop's notes over them.
         renderer->Draw(drawableWidth, drawableHeight, view);
         adOverlay.Update();
-        adOverlay.Draw(renderer->ui(), view.width, view.height);
+        adOverlay.Draw(renderer->ui());
         if (away)
-            NoticeBanner::Draw(renderer->ui(), "Paused", view.width, view.height);
+            NoticeBanner::Draw(renderer->ui(), "Paused");
         else if (Clock::now() < noticeUntil)
-            NoticeBanner::Draw(renderer->ui(), notice, view.width, view.height);
+            NoticeBanner::Draw(renderer->ui(), notice);
         renderer->EndFrame();
 
         // 5. The screenshot, once its moment has come.

@@ -10,11 +10,11 @@
 namespace app {
 
 struct NoticeBanner {
-    /// The band in a view of this size (game pixels, y up).
-    static engine::Rect Band(int viewWidthPx, int viewHeightPx);
+    /// The band (reference view, y up).
+    static engine::Rect Band();
     /// The band's line.
-    static OverlayLabel Label(const std::string& text, int viewWidthPx, int viewHeightPx);
-    static void Draw(UiRenderer& ui, const std::string& text, int viewWidthPx, int viewHeightPx);
+    static OverlayLabel Label(const std::string& text);
+    static void Draw(UiRenderer& ui, const std::string& text);
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/render/LabelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -23,8 +24,8 @@ float VerticalFraction(TextAnchor anchor) {
 
 }  // namespace
 
-int LabelPixelSize(int fontSize, float pixelsPerUnit) {
-    return static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit));
+int LabelPixelSize(float referencePixelSize, float viewScale) {
+    return std::max(1, static_cast<int>(std::lround(referencePixelSize * viewScale)));
 }
 
 FontBook::Align HorizontalAlign(TextAnchor anchor) {

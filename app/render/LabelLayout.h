@@ -8,8 +8,9 @@
 
 namespace app {
 
-/// The glyph height in pixels of a label of `fontSize` UI units drawn at `pixelsPerUnit`.
-int LabelPixelSize(int fontSize, float pixelsPerUnit);
+/// The glyph height, in pixels of the view, of a label `referencePixelSize` high in the reference
+/// view drawn in a view of `viewScale` pixels per reference pixel (at least one pixel).
+int LabelPixelSize(float referencePixelSize, float viewScale);
 
 /// How the lines of a label align among themselves.
 FontBook::Align HorizontalAlign(engine::TextAnchor anchor);

@@ -1,8 +1,10 @@
-// Every page of every level laid out at the desktop window's 540 x 960 and at a phone's 390 x 844,
-// its texts measured with the renderer's own fonts: no text leaves its rectangle or the screen,
-// covers another text that shows, or is drawn on a background it cannot be read on. The start
-// pages and their tips or guides, the play (sampled while the level's bot plays), the win and lose
-// pages, the desktop's notice band and an advertisement's card are all laid out.
+// Every page of every level, laid out in the game's 1080 x 1920 view as always, drawn in the desktop
+// window's 540 x 960 and in a phone-sized window of 390 x 844 (a 9:16 view of 390 x 693 between
+// bars), its texts measured with the renderer's own fonts at the size it draws them there: no text
+// leaves its rectangle or the view, covers another text that shows, or is drawn on a background it
+// cannot be read on. The start pages and their tips or guides, the play (sampled while the level's
+// bot plays), the win and lose pages, the desktop's notice band and an advertisement's card are all
+// laid out.
 #include "AppFixture.h"
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/NoticeBanner.h"
 #include "app/render/FontBook.h"
+#include "app/render/GameViewport.h"
 #include "app/render/LabelLayout.h"
 #include "flow/MainPanel.h"
 #include "framework/GameEventSystem.h"
@@ -29,13 +32,20 @@
 
 namespace {
 
+using app::GameViewport;
 using engine::Rect;
 using SugarHoneycombs::Scripts::SugarUI;
 
-struct ScreenSize {
+struct WindowSize {
     int width, height;
 };
-constexpr ScreenSize kSizes[] = {{540, 960}, {390, 844}};
+constexpr WindowSize kWindows[] = {{540, 960}, {390, 844}};
+
+/// The game's view in a window of this size, as the desktop letterboxes it.
+GameViewport ViewIn(WindowSize window) { return GameViewport::Fit(window.width, window.height); }
+std::string Named(WindowSize window) {
+    return std::to_string(window.width) + " x " + std::to_string(window.height);
+}
 
 /// A text's visible share below which it reads as hidden (a result page's cover over the play).
 constexpr float kShowsAbove = 0.25f;
@@ -81,7 +91,7 @@ std::string Show(const Rect& r) {
     return out.str();
 }
 
-/// What one frame draws, in order: rectangles and texts as they land on the screen.
+/// What one frame draws, in order: rectangles and texts as they land in the view, in its pixels.
 struct Drawn {
     bool isText;
     std::string text;     // texts: the string, else empty
@@ -91,12 +101,18 @@ struct Drawn {
     engine::Color color;  // alpha folded in
 };
 
+/// A rectangle of the reference view filled in `view`.
+Drawn Fill(const Rect& reference, engine::Color color, std::string where, const GameViewport& view) {
+    Rect box = view.ToViewPixels(reference);
+    return {false, "", std::move(where), box, box, color};
+}
+
 class LayoutCheck {
 public:
     int textsSeen = 0;  // texts laid out by CheckUi so far
 
-    /// The faults of the frame on screen now.
-    std::vector<std::string> CheckUi(int width, int height) {
+    /// The faults of the frame on screen now, drawn in `view`.
+    std::vector<std::string> CheckUi(const GameViewport& view) {
         std::vector<engine::UI::DrawItem> items;
         engine::UI::CollectDrawList(items);
         std::vector<Drawn> drawn;
@@ -107,30 +123,34 @@ public:
             if (auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
                 if (text->text.empty()) continue;
                 ++textsSeen;
-                drawn.push_back(Label(text->text, app::LabelPixelSize(text->fontSize, item.pixelsPerUnit),
-                                      item.screenRect, color, text->alignment, where));
+                drawn.push_back(Label(text->text, static_cast<float>(text->fontSize) * item.pixelsPerUnit,
+                                      item.screenRect, color, text->alignment, where, view));
             } else if (dynamic_cast<const engine::Image*>(item.graphic)) {
-                drawn.push_back({false, "", where, item.screenRect, item.screenRect, color});
+                drawn.push_back(Fill(item.screenRect, color, where, view));
             }
         }
-        return Check(drawn, width, height);
+        return Check(drawn, view);
     }
 
-    Drawn Label(const std::string& text, int pixelSize, const Rect& box, engine::Color color,
-                engine::TextAnchor anchor, std::string where) {
+    /// A text `pixelSize` high in `reference` (both in the reference view) as the renderer draws it
+    /// in `view`: rendered at its size times the view's scale, wrapped at its rectangle there.
+    Drawn Label(const std::string& text, float pixelSize, const Rect& reference, engine::Color color,
+                engine::TextAnchor anchor, std::string where, const GameViewport& view) {
+        const Rect box = view.ToViewPixels(reference);
+        const int viewPixelSize = app::LabelPixelSize(pixelSize, view.scale());
         const int wrap = static_cast<int>(std::lround(box.width));
-        auto key = std::make_tuple(text, pixelSize, wrap, static_cast<int>(anchor));
+        auto key = std::make_tuple(text, viewPixelSize, wrap, static_cast<int>(anchor));
         auto it = sizes_.find(key);
         if (it == sizes_.end())
-            it = sizes_.emplace(key, fonts_.Measure(text, pixelSize, wrap, app::HorizontalAlign(anchor))).first;
+            it = sizes_.emplace(key, fonts_.Measure(text, viewPixelSize, wrap, app::HorizontalAlign(anchor))).first;
         Rect image = app::PlaceLabel(box, static_cast<float>(it->second.width), static_cast<float>(it->second.height),
                                      anchor);
         return {true, text, std::move(where), box, image, color};
     }
 
-    static std::vector<std::string> Check(const std::vector<Drawn>& drawn, int width, int height) {
+    static std::vector<std::string> Check(const std::vector<Drawn>& drawn, const GameViewport& view) {
         std::vector<std::string> faults;
-        const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        const Rect screen{0, 0, static_cast<float>(view.width), static_cast<float>(view.height)};
         auto name = [](const Drawn& d) { return "\"" + d.text + "\" (" + d.where + ")"; };
         // How much of what lies in `area` at item `from` still shows after the items up to `to`.
         auto showsThrough = [&](size_t from, size_t to, const Rect& area) {
@@ -214,26 +234,26 @@ protected:
         session.reset();
         engine::ResetProcess();
     }
-    void Open(int level, ScreenSize size, bool autoplay) {
+    void Open(int level, bool autoplay) {
         session.reset();
         app::SessionOptions options;
         options.level = level;
         options.autoplay = autoplay;
-        options.screenWidth = size.width;
-        options.screenHeight = size.height;
         session = std::make_unique<app::GameSession>(std::move(options), app::GameContent::Game());
         engine::Log::SetEchoToStderr(false);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) session->FixedFrame();
     }
-    void Expect(const std::string& page, ScreenSize size) {
-        const int seenBefore = check.textsSeen;
-        std::vector<std::string> faults = check.CheckUi(size.width, size.height);
-        EXPECT_GT(check.textsSeen, seenBefore) << page << ": no text on screen";
-        for (const std::string& fault : faults) {
-            std::string where = page + " at " + std::to_string(size.width) + " x " + std::to_string(size.height);
-            if (reported.insert(where + fault).second) ADD_FAILURE() << where << ": " << fault;
+    /// The page on screen now, drawn in each window.
+    void Expect(const std::string& page) {
+        for (WindowSize window : kWindows) {
+            const int seenBefore = check.textsSeen;
+            std::vector<std::string> faults = check.CheckUi(ViewIn(window));
+            EXPECT_GT(check.textsSeen, seenBefore) << page << ": no text on screen";
+            const std::string where = page + " at " + Named(window);
+            for (const std::string& fault : faults)
+                if (reported.insert(where + fault).second) ADD_FAILURE() << where << ": " << fault;
         }
     }
 
@@ -244,98 +264,100 @@ protected:
 
 TEST_F(LayoutCheckTest, TheCheckFindsATextTooLongForItsBoxOneOverAnotherAndOneOnAFlash) {
     const engine::Color white = engine::Color::white();
-    const auto label = [&](const char* text, Rect box) {
-        return check.Label(text, 30, box, white, engine::TextAnchor::MiddleCenter, text);
-    };
-    const Drawn flash{false, "", "flash", {0, 0, 540, 960}, {0, 0, 540, 960}, {1, 1, 1, 0.8f}};
-    const Drawn darkTab{false, "", "tab", {100, 100, 200, 60}, {100, 100, 200, 60}, {0, 0, 0, 0.7f}};
-    struct Case {
-        const char* what;
-        std::vector<Drawn> drawn;
-        bool fault;
-    };
-    const Case cases[] = {
-        {"a line that fits", {label("OK", {100, 100, 200, 60})}, false},
-        {"a line wider than its box", {label("Reward earned: close to collect it", {100, 100, 200, 60})}, true},
-        {"two lines side by side", {label("LEFT", {0, 100, 200, 60}), label("RIGHT", {300, 100, 200, 60})}, false},
-        {"a line over another", {label("UNDER", {100, 100, 200, 60}), label("OVER", {110, 110, 200, 60})}, true},
-        {"a line over another under an opaque card",
-         {label("UNDER", {100, 100, 200, 60}), Drawn{false, "", "card", {0, 0, 540, 960}, {0, 0, 540, 960}, {0, 0, 0, 1}},
-          label("OVER", {110, 110, 200, 60})},
-         false},
-        {"a white line on a white flash", {flash, label("CARVED", {100, 100, 200, 60})}, true},
-        {"a white line on a dark tab over the flash", {flash, darkTab, label("CARVED", {100, 100, 200, 60})}, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(!LayoutCheck::Check(c.drawn, 540, 960).empty(), c.fault) << c.what;
+    for (WindowSize window : kWindows) {
+        const GameViewport view = ViewIn(window);
+        const auto label = [&](const char* text, Rect box) {
+            return check.Label(text, 60, box, white, engine::TextAnchor::MiddleCenter, text, view);
+        };
+        const Drawn flash = Fill({0, 0, 1080, 1920}, {1, 1, 1, 0.8f}, "flash", view);
+        const Drawn darkTab = Fill({200, 200, 400, 120}, {0, 0, 0, 0.7f}, "tab", view);
+        const Drawn card = Fill({0, 0, 1080, 1920}, {0, 0, 0, 1}, "card", view);
+        struct Case {
+            const char* what;
+            std::vector<Drawn> drawn;
+            bool fault;
+        };
+        const Case cases[] = {
+            {"a line that fits", {label("OK", {200, 200, 400, 120})}, false},
+            {"a line wider than its box", {label("Reward earned: close to collect it", {200, 200, 400, 120})}, true},
+            {"two lines side by side", {label("LEFT", {0, 200, 400, 120}), label("RIGHT", {600, 200, 400, 120})}, false},
+            {"a line over another", {label("UNDER", {200, 200, 400, 120}), label("OVER", {220, 220, 400, 120})}, true},
+            {"a line over another under an opaque card",
+             {label("UNDER", {200, 200, 400, 120}), card, label("OVER", {220, 220, 400, 120})},
+             false},
+            {"a white line on a white flash", {flash, label("CARVED", {200, 200, 400, 120})}, true},
+            {"a white line on a dark tab over the flash", {flash, darkTab, label("CARVED", {200, 200, 400, 120})}, false},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(!LayoutCheck::Check(c.drawn, view).empty(), c.fault) << c.what << " at " << Named(window);
+    }
 }
 
-TEST_F(LayoutCheckTest, EveryPageOfEveryLevelFitsItsTextsAtBothSizes) {
+TEST_F(LayoutCheckTest, EveryPageOfEveryLevelFitsItsTextsInBothWindows) {
     for (int level = 0; level < static_cast<int>(scenes::GameLevels().size()); ++level) {
         const std::string name(scenes::SceneName(level));
-        for (ScreenSize size : kSizes) {
-            // The start page, then each page its start controls open, up to play.
-            Open(level, size, false);
+        // The start page, then each page its start controls open, up to play.
+        Open(level, false);
+        Frames(5);
+        Expect(name + " start page");
+        for (const std::string& path : StartClicks(level)) {
+            ASSERT_TRUE(engine::UI::ClickButton(path)) << path;
             Frames(5);
-            Expect(name + " start page", size);
-            for (const std::string& path : StartClicks(level)) {
-                ASSERT_TRUE(engine::UI::ClickButton(path)) << path;
-                Frames(5);
-                Expect(name + " after " + path, size);
-            }
+            Expect(name + " after " + path);
+        }
 
-            // Play, as the level's bot plays it, then each result page over it.
-            for (bool won : {true, false}) {
-                Open(level, size, true);
-                for (int frame = 0; frame < 8 * 60 && session->result() == app::LevelResult::None; ++frame) {
-                    session->FixedFrame();
-                    if (frame % 6 == 0) Expect(name + " while playing", size);
-                }
-                if (FlashAtItsPeak()) Expect(name + " at the warning flash's peak", size);
-                if (session->result() == app::LevelResult::None) ShowResult(won);
-                Frames(testing_support::kResultPageBeatFrames);
-                Expect(name + (session->result() == app::LevelResult::Win ? " win page" : " lose page"), size);
+        // Play, as the level's bot plays it, then each result page over it.
+        for (bool won : {true, false}) {
+            Open(level, true);
+            for (int frame = 0; frame < 8 * 60 && session->result() == app::LevelResult::None; ++frame) {
+                session->FixedFrame();
+                if (frame % 6 == 0) Expect(name + " while playing");
             }
+            if (FlashAtItsPeak()) Expect(name + " at the warning flash's peak");
+            if (session->result() == app::LevelResult::None) ShowResult(won);
+            Frames(testing_support::kResultPageBeatFrames);
+            Expect(name + (session->result() == app::LevelResult::Win ? " win page" : " lose page"));
         }
     }
 }
 
 TEST_F(LayoutCheckTest, TheNoticeBandCoversNoTextOfAnyLevelInPlay) {
-    for (ScreenSize size : kSizes) {
-        const Rect band = app::NoticeBanner::Band(size.width, size.height);
+    const Rect band = app::NoticeBanner::Band();
+    for (WindowSize window : kWindows) {
+        const GameViewport view = ViewIn(window);
         for (const char* notice : {"Paused", "Sound off", "Sound on"}) {
-            app::OverlayLabel line = app::NoticeBanner::Label(notice, size.width, size.height);
+            app::OverlayLabel line = app::NoticeBanner::Label(notice);
             Drawn label = check.Label(line.text, line.pixelSize, line.box, line.color,
-                                      engine::TextAnchor::MiddleCenter, "notice band");
-            for (const std::string& fault : LayoutCheck::Check({label}, size.width, size.height))
-                ADD_FAILURE() << size.width << " x " << size.height << ": " << fault;
+                                      engine::TextAnchor::MiddleCenter, "notice band", view);
+            for (const std::string& fault : LayoutCheck::Check({Fill(band, {0, 0, 0, 0.7f}, "band", view), label}, view))
+                ADD_FAILURE() << Named(window) << ": " << fault;
         }
-        for (int level = 0; level < static_cast<int>(scenes::GameLevels().size()); ++level) {
-            Open(level, size, true);
-            // Play, once the bot is past the start pages.
-            Frames(4 * 60);
-            for (int frame = 0; frame < 4 * 60 && session->result() == app::LevelResult::None; ++frame) {
-                session->FixedFrame();
-                std::vector<engine::UI::DrawItem> items;
-                engine::UI::CollectDrawList(items);
-                for (const auto& item : items) {
-                    auto* text = dynamic_cast<const engine::Text*>(item.graphic);
-                    if (!text || text->text.empty() || item.alpha * text->color.a < kShowsAbove ||
-                        !OnTheScreensCanvas(*text))
-                        continue;
-                    Rect shared = Intersection(item.screenRect, band);
-                    if (shared.width > 0 && shared.height > 0 &&
-                        reported.insert(std::string(scenes::SceneName(level)) + text->text).second)
-                        ADD_FAILURE() << scenes::SceneName(level) << " at " << size.width << " x " << size.height
-                                      << ": the notice band covers \"" << text->text << "\" ("
-                                      << text->gameObject().transform().path() << ")";
-                }
+    }
+    // The band and the levels' texts are both placed in the reference view, whatever the window.
+    for (int level = 0; level < static_cast<int>(scenes::GameLevels().size()); ++level) {
+        Open(level, true);
+        // Play, once the bot is past the start pages.
+        Frames(4 * 60);
+        for (int frame = 0; frame < 4 * 60 && session->result() == app::LevelResult::None; ++frame) {
+            session->FixedFrame();
+            std::vector<engine::UI::DrawItem> items;
+            engine::UI::CollectDrawList(items);
+            for (const auto& item : items) {
+                auto* text = dynamic_cast<const engine::Text*>(item.graphic);
+                if (!text || text->text.empty() || item.alpha * text->color.a < kShowsAbove ||
+                    !OnTheScreensCanvas(*text))
+                    continue;
+                Rect shared = Intersection(item.screenRect, band);
+                if (shared.width > 0 && shared.height > 0 &&
+                    reported.insert(std::string(scenes::SceneName(level)) + text->text).second)
+                    ADD_FAILURE() << scenes::SceneName(level) << ": the notice band covers \"" << text->text << "\" ("
+                                  << text->gameObject().transform().path() << ")";
             }
         }
     }
 }
 
-TEST_F(LayoutCheckTest, EveryAdvertisementCardFitsItsLinesAtBothSizes) {
+TEST_F(LayoutCheckTest, EveryAdvertisementCardFitsItsLinesInBothWindows) {
     using engine::Ads::AdFormat;
     using Ad = engine::Ads::AdService::ShowingAd;
     struct Case {
@@ -349,21 +371,22 @@ TEST_F(LayoutCheckTest, EveryAdvertisementCardFitsItsLinesAtBothSizes) {
         {"a rewarded video whose reward is earned", Ad{AdFormat::Rewarded, "unit", 30, 30, 0.0f, true}, true},
         {"a recording's video, closing by itself", Ad{AdFormat::Rewarded, "unit", 1, 300, 299.0f, false}, false},
     };
-    for (ScreenSize size : kSizes) {
-        for (const Case& c : cases) {
-            app::AdOverlay::Card card = app::AdOverlay::Layout(c.ad, c.closable, size.width, size.height);
+    for (const Case& c : cases) {
+        const app::AdOverlay::Card card = app::AdOverlay::Layout(c.ad, c.closable);
+        // The lines keep inside the card (the second fill) as well as inside their own boxes.
+        for (const app::OverlayLabel& line : card.labels)
+            EXPECT_TRUE(Covers(card.fills[1].first, line.box) || line.text == "Close")
+                << c.what << ": \"" << line.text << "\" " << Show(line.box) << " leaves the card "
+                << Show(card.fills[1].first);
+        for (WindowSize window : kWindows) {
+            const GameViewport view = ViewIn(window);
             std::vector<Drawn> drawn;
-            for (const auto& [rect, color] : card.fills) drawn.push_back({false, "", "card", rect, rect, color});
+            for (const auto& [rect, color] : card.fills) drawn.push_back(Fill(rect, color, "card", view));
             for (const app::OverlayLabel& line : card.labels)
                 drawn.push_back(check.Label(line.text, line.pixelSize, line.box, line.color,
-                                            engine::TextAnchor::MiddleCenter, "card"));
-            // The lines keep inside the card (the second fill) as well as inside their own boxes.
-            for (const app::OverlayLabel& line : card.labels)
-                EXPECT_TRUE(Covers(card.fills[1].first, line.box) || line.text == "Close")
-                    << c.what << " at " << size.width << " x " << size.height << ": \"" << line.text << "\" "
-                    << Show(line.box) << " leaves the card " << Show(card.fills[1].first);
-            for (const std::string& fault : LayoutCheck::Check(drawn, size.width, size.height))
-                ADD_FAILURE() << c.what << " at " << size.width << " x " << size.height << ": " << fault;
+                                            engine::TextAnchor::MiddleCenter, "card", view));
+            for (const std::string& fault : LayoutCheck::Check(drawn, view))
+                ADD_FAILURE() << c.what << " at " << Named(window) << ": " << fault;
         }
     }
 }
