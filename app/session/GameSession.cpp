@@ -75,7 +75,7 @@ GameSession::GameSession(SessionOptions options, GameContent content)
         // Every level gets its share of a bounded run, and at most two minutes at a time.
         double visitSec = kMonkeyVisitSec;
         if (options_.secondsLimit > 0) visitSec = std::min(visitSec, options_.secondsLimit / sceneCount);
-        monkey_ = std::make_unique<Monkey>(*options_.monkeySeed, sceneCount, options_.level, visitSec);
+        monkey_ = std::make_unique<Monkey>(*options_.monkeySeed, content_, options_.level, visitSec);
     }
 
     engine.SetBuildList(content_.buildList);
