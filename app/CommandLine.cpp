@@ -17,6 +17,9 @@ namespace app {
 
 namespace {
 
+/// Characters of a command line's error message: two quoted tokens and the words around them.
+constexpr size_t kLongestUsageMessage = 1000;
+
 // Our checks run on the option's text before CLI11 converts it, so a mistake is told in the
 // game's words ("--seed: expected a whole number from 0 to 4294967295, got '-1'").
 
@@ -165,7 +168,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         // The argument itself may be anything: shown short and printable.
         throw UsageError("unexpected argument '" + engine::ShownInMessage(cli->remaining().front()) + "'");
     } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+        // The parser's own words may quote a value as it came ("Could not convert: --headless = ...").
+        throw UsageError(engine::ShownInMessage(error.what(), kLongestUsageMessage));
     }
     cl.seedGiven = cli->get_option("--seed")->count() > 0;
     if (cl.session.monkeySeed && !cl.seedGiven) {  // one number replays a soak, in the window too

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/session/JsonLine.h"
+#include "app/session/StopSignal.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
@@ -85,10 +86,10 @@ GameSession::GameSession(SessionOptions options, GameContent content)
 GameSession::~GameSession() {
     try {
         if (trace_) trace_->Close();
+        if (recorder_) recorder_->Close();
     } catch (const std::runtime_error&) {
         // A session that ends without Finish (an exception on its way out) has nobody to tell.
     }
-    if (recorder_ && !recorder_->Flush()) Warn(recorder_->path() + ": the recording could not be written in full");
     engine::ResetProcess();  // the engine's observers point into this session
 }
 
@@ -126,14 +127,15 @@ void GameSession::ApplyScriptAndBot() {
 }
 
 bool GameSession::finished() const {
+    if (StopSignalReceived() != 0) return true;
     if (options_.untilResult && result_ != LevelResult::None) return true;
     return options_.secondsLimit > 0 && runTimeSec() + 1e-9 >= options_.secondsLimit;
 }
 
 void GameSession::Finish() {
-    if (!trace_) return;
     try {
-        trace_->Close();
+        if (trace_) trace_->Close();
+        if (recorder_) recorder_->Close();
     } catch (const std::runtime_error& error) {
         throw OutputError(error.what());
     }
@@ -152,6 +154,7 @@ std::string GameSession::SummaryJson(double wallMs) const {
     line["frames"] = engine.clock().frameCount;
     line["wallMs"] = std::llround(wallMs);
     line["seed"] = options_.seed;
+    if (int signal = StopSignalReceived()) line["interrupted"] = StopSignalName(signal);
     return json::Line(line);
 }
 
