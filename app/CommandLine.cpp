@@ -87,8 +87,8 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
     CLI::Option* monkey =
         cli->add_option_function<std::uint32_t>(
                "--monkey", [&cl](const std::uint32_t& seed) { cl.session.monkeySeed = seed; },
-               "Play random input from SEED over every level, following the result pages; a second summary "
-               "line tells what it did (SEED is the game's seed too)")
+               "Soak every level from SEED: random input, the level's bot and hands off in stretches, "
+               "following the result pages; a second summary line tells what it did (SEED is the game's seed too)")
             ->type_name("SEED")
             ->check(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
             ->group(kGame);
