@@ -1,6 +1,7 @@
 #include "app/session/StopSignal.h"
 
 #include <csignal>
+#include <ctime>
 #include <initializer_list>
 
 namespace app {
@@ -8,8 +9,24 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
+volatile std::sig_atomic_t receivedAtSec = 0;  // the monotonic clock's seconds
 
-void Received(int signal) { received = signal; }
+/// Tools that stop a program may signal both it and its group: a repeat within this many seconds
+/// is the same request, a later one a person who wants out now.
+constexpr int kSameRequestSec = 2;
+
+void Received(int signal) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
+    const auto nowSec = static_cast<std::sig_atomic_t>(now.tv_sec);
+    if (received == 0) {
+        received = signal;
+        receivedAtSec = nowSec;
+    } else if (nowSec - receivedAtSec >= kSameRequestSec) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
 
 }  // namespace
 
@@ -19,8 +36,7 @@ void CatchStopSignals() {
         if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
         now.sa_handler = Received;
         sigemptyset(&now.sa_mask);
-        // A blocked wait goes on (the run ends between two frames); the next signal is not caught.
-        now.sa_flags = SA_RESTART | SA_RESETHAND;
+        now.sa_flags = SA_RESTART;  // a blocked wait goes on: the run ends between two frames
         sigaction(signal, &now, nullptr);
     }
 }
@@ -34,7 +50,5 @@ const char* StopSignalName(int signal) {
         default: return "a signal";
     }
 }
-
-void ForgetStopSignal() { received = 0; }
 
 }  // namespace app

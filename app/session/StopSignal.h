@@ -1,5 +1,6 @@
 // StopSignal: SIGINT and SIGTERM ask a run to end between two frames, so that its trace and its
-// recording end on a whole line and its summary line says so; a second signal ends it at once.
+// recording end on a whole line and its summary line says so; a second signal, two seconds or more
+// after the first, ends the program at once.
 #pragma once
 
 namespace app {
@@ -11,7 +12,5 @@ void CatchStopSignals();
 int StopSignalReceived();
 /// "SIGINT" or "SIGTERM" (else "a signal"), for the summary line.
 const char* StopSignalName(int signal);
-/// Forgets a received signal (tests).
-void ForgetStopSignal();
 
 }  // namespace app
