@@ -152,10 +152,15 @@ TEST(HostileInputTest, AStopSignalEndsTheRunBetweenFramesWithItsTraceWholeAndSay
         SCOPED_TRACE(signal);
         app_testing::ScratchFile trace("signalled-trace.jsonl");
         std::string out;
-        // A run far longer than the wait before the signal; the monkey keeps the trace busy.
-        int code = app_testing::RunShell(std::string("timeout --preserve-status -s ") + signal + " 1 " SIXTRIALS_BINARY
-                                         " --headless --monkey 2 --seconds 1000000 --trace '" + trace.path() + "' 2>/dev/null",
-                                         out);
+        // A run far longer than the test, signalled once its trace shows it under way. The signal
+        // goes to `timeout`, which passes it on: a shell's background job would ignore SIGINT.
+        const std::string tracePath = "'" + trace.path() + "'";
+        int code = app_testing::RunShell(
+            std::string("timeout -s ") + signal + " 120 " SIXTRIALS_BINARY " --headless --monkey 2 --seconds 1000000 --trace " +
+                tracePath + " 2>/dev/null & run=$!; tries=0; "
+                "while [ \"$(cat " + tracePath + " 2>/dev/null | wc -l)\" -lt 200 ] && [ $tries -lt 1200 ]; do "
+                "sleep 0.05; tries=$((tries + 1)); done; kill -" + signal + " $run; wait $run",
+            out);
         EXPECT_EQ(code, exitCode) << out.substr(0, 300);
         EXPECT_NE(out.find(std::string(",\"interrupted\":\"SIG") + signal + "\"}\n"), std::string::npos) << out.substr(0, 300);
         EXPECT_NE(out.find("\n{\"monkey\":{"), std::string::npos) << "the monkey's summary follows";
