@@ -1,5 +1,6 @@
 #include "ads/AdSettings.h"
 
+#include <fmt/format.h>
 #include <toml++/toml.h>
 
 #include <algorithm>
@@ -9,10 +10,10 @@
 #include <cstring>
 #include <memory>
 #include <functional>
-#include <limits>
 #include <sstream>
 #include <string_view>
 
+#include "ads/TomlDepth.h"
 #include "platform/core/MessageText.h"
 #include "platform/core/ProcessReset.h"
 
@@ -56,12 +57,12 @@ std::string Bool(const toml::node& value, bool& out) {
     return {};
 }
 
-std::string Seconds(const toml::node& value, float& out) {
+std::string Seconds(const toml::node& value, double longest, float& out) {
     std::optional<double> seconds = value.value_exact<double>();
     if (!seconds && value.is_integer()) seconds = static_cast<double>(value.as_integer()->get());
-    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
-        return "expected a number of seconds, 0 or more, got " + Written(value);
-    out = engine::Ads::PolicySeconds(*seconds);  // past the largest float, the largest: not infinity
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > longest)
+        return fmt::format("expected a number of seconds from 0 to {}, got {}", longest, Written(value));
+    out = static_cast<float>(*seconds);
     return {};
 }
 
@@ -74,12 +75,12 @@ const Key kKeys[] = {
     {"reward_at_sec",
      [](auto& v, AdSettings& s) {
          float seconds = 0;
-         std::string error = Seconds(v, seconds);
+         std::string error = Seconds(v, engine::Ads::kLongestShowingSec, seconds);
          if (error.empty()) s.policy.rewardAtSec = seconds;
          return error;
      }},
-    {"duration_sec", [](auto& v, AdSettings& s) { return Seconds(v, s.policy.durationSec); }},
-    {"latency_sec", [](auto& v, AdSettings& s) { return Seconds(v, s.policy.latencySec); }},
+    {"duration_sec", [](auto& v, AdSettings& s) { return Seconds(v, engine::Ads::kLongestShowingSec, s.policy.durationSec); }},
+    {"latency_sec", [](auto& v, AdSettings& s) { return Seconds(v, engine::Ads::kLongestLatencySec, s.policy.latencySec); }},
 };
 
 std::string KnownKeys() {
@@ -136,26 +137,43 @@ AdSettings& Installed() {
 }  // namespace
 
 std::optional<AdSettings> AdSettings::Load(const std::string& path, std::string& error) {
+    const std::string shownPath = engine::ShownInMessage(path);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    std::string text;
-    if (file) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) text.append(buffer, n);
+    if (!file) {
+        error = shownPath + ": cannot read the file: " + std::strerror(errno);
+        return std::nullopt;
     }
-    if (!file || std::ferror(file.get())) {  // a folder fails here
-        error = path + ": cannot read the file: " + std::strerror(errno);
+    // At most one byte past the limit: enough to tell a file too large, whatever stream it is.
+    std::string text;
+    char buffer[4096];
+    for (size_t n; text.size() <= kLargestFileBytes &&
+                   (n = std::fread(buffer, 1, std::min(sizeof buffer, kLargestFileBytes + 1 - text.size()), file.get())) > 0;)
+        text.append(buffer, n);
+    if (std::ferror(file.get())) {  // a folder fails here
+        error = shownPath + ": cannot read the file: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (text.size() > kLargestFileBytes) {
+        error = fmt::format("{}: larger than {} MB; a settings file is a few lines", shownPath, kLargestFileBytes >> 20);
         return std::nullopt;
     }
     return Parse(text, path, error);
 }
 
 std::optional<AdSettings> AdSettings::Parse(std::string_view text, const std::string& sourceName, std::string& error) {
+    const std::string shownName = engine::ShownInMessage(sourceName);
+    // The parser recurses once for each level of nesting (and so does freeing what it built).
+    if (int line = toml_depth::LineNestedDeeperThan(text, kDeepestNesting); line > 0) {
+        error = fmt::format("{}:{}: tables and values nested more than {} deep (the settings are the [ads] table and its keys)",
+                            shownName, line, kDeepestNesting);
+        return std::nullopt;
+    }
     toml::table file;
     try {
         file = toml::parse(text, std::string_view(sourceName));
     } catch (const toml::parse_error& syntax) {
         const toml::source_position& at = syntax.source().begin;
-        error = sourceName + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+        error = shownName + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
                 // The parser's description may quote the file's own bytes: shown printable, and longer
                 // than a token, since it is a sentence of its own.
                 engine::ShownInMessage(syntax.description(), kSyntaxDescriptionLimit);
@@ -164,7 +182,7 @@ std::optional<AdSettings> AdSettings::Parse(std::string_view text, const std::st
             error += " (text values are written in quotes)";
         return std::nullopt;
     }
-    return FromTable(file, sourceName, error);
+    return FromTable(file, shownName, error);
 }
 
 const AdSettings& AdSettings::Current() { return Installed(); }

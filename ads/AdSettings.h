@@ -16,10 +16,14 @@
 //   duration_sec  = 5       # seconds on screen before it closes by itself
 //   latency_sec   = 0       # wall-clock seconds a load takes (0: the next frame)
 //
+// Seconds go from 0 to engine::Ads::kLongestShowingSec (an hour), latency to kLongestLatencySec (a
+// minute). A file nested deeper than kDeepestNesting is refused before the TOML parser reads it.
+//
 // Dotted keys (`ads.fill = true`) are the same keys in TOML, so older files of `key = value` lines
 // still read where their values are valid TOML (unit ids need their quotes).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -36,8 +40,14 @@ struct AdSettings {
     /// What the host hands to engine::Ads::MobileAds::SetPolicy.
     engine::Ads::AdPolicy policy;
 
+    /// The longest settings file read: far past any real one (the shipped file is under 1 KB).
+    static constexpr size_t kLargestFileBytes = 1024 * 1024;
+    /// The deepest nesting a settings file may have, far past the two levels it uses.
+    static constexpr int kDeepestNesting = 100;
+
     /// The defaults overridden by the file at `path`; nothing, and `error` set ("FILE:LINE: what is
-    /// wrong"), when the file cannot be read or holds a mistake.
+    /// wrong"), when the file cannot be read, is larger than kLargestFileBytes or holds a mistake.
+    /// FILE is shown as every quoted token is (engine::ShownInMessage).
     static std::optional<AdSettings> Load(const std::string& path, std::string& error);
     /// The same for TOML text that came from `sourceName` (the name used in messages).
     static std::optional<AdSettings> Parse(std::string_view text, const std::string& sourceName, std::string& error);

@@ -17,6 +17,9 @@ namespace app {
 
 namespace {
 
+/// Characters of a command line's error message: two quoted tokens and the words around them.
+constexpr size_t kLongestUsageMessage = 1000;
+
 // Our checks run on the option's text before CLI11 converts it, so a mistake is told in the
 // game's words ("--seed: expected a whole number from 0 to 4294967295, got '-1'").
 
@@ -84,8 +87,8 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
     CLI::Option* monkey =
         cli->add_option_function<std::uint32_t>(
                "--monkey", [&cl](const std::uint32_t& seed) { cl.session.monkeySeed = seed; },
-               "Play random input from SEED over every level, following the result pages; a second summary "
-               "line tells what it did (SEED is the game's seed too)")
+               "Soak every level from SEED: random input, the level's bot and hands off in stretches, "
+               "following the result pages; a second summary line tells what it did (SEED is the game's seed too)")
             ->type_name("SEED")
             ->check(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
             ->group(kGame);
@@ -165,7 +168,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         // The argument itself may be anything: shown short and printable.
         throw UsageError("unexpected argument '" + engine::ShownInMessage(cli->remaining().front()) + "'");
     } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+        // The parser's own words may quote a value as it came ("Could not convert: --headless = ...").
+        throw UsageError(engine::ShownInMessage(error.what(), kLongestUsageMessage));
     }
     cl.seedGiven = cli->get_option("--seed")->count() > 0;
     if (cl.session.monkeySeed && !cl.seedGiven) {  // one number replays a soak, in the window too

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/ShippedSettings.h"
+#include "app/session/StopSignal.h"
 #include "app/desktop/DesktopApp.h"
 
 namespace app {
@@ -16,8 +17,10 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
     try {
         commandLine = ParseCommandLine(argc, argv);
         if (commandLine.help || commandLine.version) {
-            out << (commandLine.help ? UsageText() : VersionText() + "\n");
-            return 0;
+            out << (commandLine.help ? UsageText() : VersionText() + "\n") << std::flush;
+            if (out) return 0;
+            err << "sixtrials: cannot write the " << (commandLine.help ? "help" : "version") << " to the standard output\n";
+            return kRunFailed;
         }
         if (!commandLine.inputPath.empty()) commandLine.session.input = LoadInputScript(commandLine.inputPath);
         if (commandLine.settingsPath.empty()) commandLine.settingsPath = ShippedSettingsPath(argc > 0 ? argv[0] : nullptr);
@@ -47,6 +50,8 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
             exitCode = RunDesktop(commandLine, GameContent::Game(), out, err);
         }
         if (!out) throw OutputError("cannot write the summary line to the standard output");
+        // A run ended by a signal ends as the shell expects of one: 128 and the signal's number.
+        if (int signal = StopSignalReceived()) return 128 + signal;
         return exitCode;
     } catch (const SessionError& error) {
         err << "sixtrials: " << error.what() << '\n';

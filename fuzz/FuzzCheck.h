@@ -10,9 +10,22 @@
 
 namespace fuzz {
 
-/// Longest message a parser may give: fixed words, a list of names, and two quoted tokens of at
-/// most 80 characters, each written as up to 8 bytes ("\xC2\x9A" for a control character).
-inline constexpr size_t kLongestMessage = 2000;
+/// Longest message a parser may give: fixed words, a list of names, the file's name and two quoted
+/// tokens (or the TOML parser's sentence of 200 characters), each of at most 80 characters written
+/// as up to 8 bytes ("\xC2\x9A" for a control character).
+inline constexpr size_t kLongestMessage = 2800;
+
+/// A fuzzer's input as a file's name and its text: the bytes before the first NUL name the file (a
+/// file name holds no NUL), the rest is its text; without a NUL, all of it is text and the name is
+/// `fixedName`.
+struct NamedText {
+    std::string_view name, text;
+};
+inline NamedText SplitName(std::string_view input, std::string_view fixedName) {
+    size_t nul = input.find('\0');
+    if (nul == std::string_view::npos) return {fixedName, input};
+    return {input.substr(0, nul), input.substr(nul + 1)};
+}
 
 /// Stops the fuzzer with `why` when `condition` fails.
 inline void Check(bool condition, const char* why) {

@@ -3,7 +3,9 @@
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for FUZZ_SECONDS (default 30) from its
 # seed corpus in fuzz/corpus/. New inputs go to build-fuzz/corpus/, crashes to build-fuzz/crashes/.
 # The fuzzer's random seed is FUZZ_SEED (default 1), so a run repeats what an earlier one tried;
-# give another seed (0: a random one) to look further.
+# give another seed (0: a random one) to look further. Inputs may be as long as nesting and size
+# matter to each parser: 128 KB of settings (a dotted key nested 40,000 deep is 80 KB), 16 KB of
+# input script (a file name of 4,000 characters and its text), 4 KB of policy string.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -11,6 +13,7 @@ seconds="${FUZZ_SECONDS:-30}"
 seed="${FUZZ_SEED:-1}"
 jobs="$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 targets=(fuzz_input_script fuzz_settings fuzz_ad_policy)
+declare -A max_len=([fuzz_input_script]=16384 [fuzz_settings]=131072 [fuzz_ad_policy]=4096)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIXTRIALS_SANITIZE=fuzzer \
   -DBUILD_TESTING=OFF -DSIXTRIALS_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
@@ -24,7 +27,7 @@ for target in "${targets[@]}"; do
   log="build-fuzz/$name.log"
   status=0
   ASAN_OPTIONS="detect_leaks=1 ${ASAN_OPTIONS:-}" "./build-fuzz/$target" -max_total_time="$seconds" -seed="$seed" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "${dict[@]}" \
+    -rss_limit_mb=2048 -max_len="${max_len[$target]}" -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "${dict[@]}" \
     "build-fuzz/corpus/$name" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
   if [ "$status" -ne 0 ]; then

@@ -10,9 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/MessageText.h"
+
 namespace app {
 
 void SaveScreenshot(const std::string& path, int width, int height) {
+    const std::string shownPath = engine::ShownInMessage(path);
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
@@ -22,17 +25,17 @@ void SaveScreenshot(const std::string& path, int width, int height) {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw std::runtime_error(path + ": cannot write the screenshot: " + std::strerror(errno));
+    if (!file) throw std::runtime_error(shownPath + ": cannot write the screenshot: " + std::strerror(errno));
 
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        throw std::runtime_error(path + ": cannot start the PNG encoder");
+        throw std::runtime_error(shownPath + ": cannot start the PNG encoder");
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        throw std::runtime_error(path + ": writing the PNG failed");
+        throw std::runtime_error(shownPath + ": writing the PNG failed");
     }
     png_init_io(png, file.get());
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
@@ -43,7 +46,7 @@ void SaveScreenshot(const std::string& path, int width, int height) {
         png_write_row(png, pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(width) * 3);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) throw std::runtime_error(path + ": writing the screenshot failed");
+    if (std::fflush(file.get()) != 0) throw std::runtime_error(shownPath + ": writing the screenshot failed");
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "ads/AdSettings.h"
 #include "autoplay/BotRegistry.h"
 #include "flow/LevelOutcome.h"
+#include "framework/GameEventSystem.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
@@ -52,6 +53,12 @@ GameContent GameContent::Game() {
     };
     content.configure = ConfigureAds;
     content.clickButton = engine::UI::ClickButton;
+    content.loadLevel = [](int buildIndex) {
+        // The next scene's components register afresh in an empty bag, as after the HUD's buttons.
+        GameEventSystem::Init();
+        GameEventSystem::ClearAllEvent();
+        engine::SceneManager::LoadScene(buildIndex);
+    };
     return content;
 }
 

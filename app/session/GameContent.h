@@ -33,6 +33,9 @@ struct GameContent {
     std::function<std::string(const AdSettings* settings, std::string_view adsPolicy)> configure;
     /// Clicks the button at an object path; false when there is no active button there.
     std::function<bool(std::string_view path)> clickButton;
+    /// Loads the level at a build index as the game's own screens move between levels (the HUD
+    /// empties the game event bag before every load it makes); null: the scene is just loaded.
+    std::function<void(int buildIndex)> loadLevel;
 
     /// The game itself: scenes/BuildList, autoplay/BotRegistry and the level flow.
     static GameContent Game();

@@ -6,6 +6,7 @@
 
 #include "app/session/JsonLine.h"
 #include "app/session/ReferenceView.h"
+#include "app/session/StopSignal.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
@@ -77,7 +78,7 @@ GameSession::GameSession(SessionOptions options, GameContent content)
         // Every level gets its share of a bounded run, and at most two minutes at a time.
         double visitSec = kMonkeyVisitSec;
         if (options_.secondsLimit > 0) visitSec = std::min(visitSec, options_.secondsLimit / sceneCount);
-        monkey_ = std::make_unique<Monkey>(*options_.monkeySeed, sceneCount, options_.level, visitSec);
+        monkey_ = std::make_unique<Monkey>(*options_.monkeySeed, content_, options_.level, visitSec);
     }
 
     engine.SetBuildList(content_.buildList);
@@ -87,10 +88,10 @@ GameSession::GameSession(SessionOptions options, GameContent content)
 GameSession::~GameSession() {
     try {
         if (trace_) trace_->Close();
+        if (recorder_) recorder_->Close();
     } catch (const std::runtime_error&) {
         // A session that ends without Finish (an exception on its way out) has nobody to tell.
     }
-    if (recorder_ && !recorder_->Flush()) Warn(recorder_->path() + ": the recording could not be written in full");
     engine::ResetProcess();  // the engine's observers point into this session
 }
 
@@ -128,14 +129,15 @@ void GameSession::ApplyScriptAndBot() {
 }
 
 bool GameSession::finished() const {
+    if (StopSignalReceived() != 0) return true;
     if (options_.untilResult && result_ != LevelResult::None) return true;
     return options_.secondsLimit > 0 && runTimeSec() + 1e-9 >= options_.secondsLimit;
 }
 
 void GameSession::Finish() {
-    if (!trace_) return;
     try {
-        trace_->Close();
+        if (trace_) trace_->Close();
+        if (recorder_) recorder_->Close();
     } catch (const std::runtime_error& error) {
         throw OutputError(error.what());
     }
@@ -154,6 +156,7 @@ std::string GameSession::SummaryJson(double wallMs) const {
     line["frames"] = engine.clock().frameCount;
     line["wallMs"] = std::llround(wallMs);
     line["seed"] = options_.seed;
+    if (int signal = StopSignalReceived()) line["interrupted"] = StopSignalName(signal);
     return json::Line(line);
 }
 

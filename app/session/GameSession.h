@@ -47,7 +47,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The run's output could not be written (the trace); the message names the file.
+/// The run's output could not be written (the trace, the recording); the message names the file.
 class OutputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -71,18 +71,20 @@ public:
     /// same on any machine, however long its frames take.
     void FixedFrame();
 
-    /// The run is over: a result page shows under --until-result, or the time bound is reached.
+    /// The run is over: a result page shows under --until-result, the time bound is reached, or a
+    /// stop signal came (StopSignal.h).
     bool finished() const;
     LevelResult result() const { return result_; }
     /// Sum of the frame times so far (game time runs slower when the game speed is below 1). Fixed
     /// frames are counted, not summed, so a bound of T seconds is exactly T x 60 of them.
     double runTimeSec() const;
 
-    /// Ends the run's output: closes the trace. Throws OutputError when any of it could not be
-    /// written.
+    /// Ends the run's output: closes the trace and the recording. Throws OutputError when any of it
+    /// could not be written.
     void Finish();
 
-    /// The line printed on exit: level, result, game time, frames, wall-clock milliseconds, seed.
+    /// The line printed on exit: level, result, game time, frames, wall-clock milliseconds, seed,
+    /// and "interrupted" with the signal's name when a stop signal ended the run.
     std::string SummaryJson(double wallMs) const;
     /// What the monkey did (Monkey::SummaryJson); empty without one.
     std::string MonkeySummaryJson() const;

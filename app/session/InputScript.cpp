@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/session/KeyNames.h"
 #include "platform/core/MessageText.h"
@@ -90,6 +89,8 @@ public:
             InputEvent release = event;
             release.verb = Verb::Up;
             release.timeSec = event.timeSec + durationSec;
+            if (!std::isfinite(release.timeSec))
+                Fail("hold duration '" + engine::ShownInMessage(args[2]) + "' ends past any number of seconds");
             out.push_back(event);
             out.push_back(release);
             return;
@@ -139,6 +140,8 @@ private:
         if (!ParseNumber(text, value) || value < 0)
             Fail("time '" + engine::ShownInMessage(text) + "' is not a number of seconds (write 1.5, or +0.5 for after the previous line)");
         double timeSec = relative ? previousSec_ + value : value;
+        if (!std::isfinite(timeSec))
+            Fail("time '" + engine::ShownInMessage(text) + "' adds up past any number of seconds");
         if (timeSec < previousSec_)
             Fail("time " + engine::ShownInMessage(text) + " is before the previous line's time; lines go in time order");
         previousSec_ = timeSec;
@@ -169,8 +172,8 @@ private:
 InputScript ParseInputScript(std::string_view text, std::string source) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark some editors write
     InputScript script;
-    script.source = source;
-    LineParser parser(std::move(source));
+    script.source = engine::ShownInMessage(source);
+    LineParser parser(script.source);
     int lineNumber = 0;
     size_t begin = 0;
     while (begin <= text.size()) {
@@ -188,14 +191,23 @@ InputScript ParseInputScript(std::string_view text, std::string source) {
 }
 
 InputScript LoadInputScript(const std::string& path) {
+    const std::string shownPath = engine::ShownInMessage(path);
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) throw InputScriptError(path + ": is a folder, not an input file");
+    if (std::filesystem::is_directory(path, ignored)) throw InputScriptError(shownPath + ": is a folder, not an input file");
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw InputScriptError(path + ": cannot open the input file");
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) throw InputScriptError(path + ": cannot read the input file");
-    return ParseInputScript(text.str(), path);
+    if (!file) throw InputScriptError(shownPath + ": cannot open the input file");
+    // At most one byte past the limit: enough to tell a file too large, whatever stream it is.
+    std::string text;
+    char buffer[64 * 1024];
+    while (text.size() <= kLargestInputScriptBytes && file) {
+        file.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, kLargestInputScriptBytes + 1 - text.size())));
+        text.append(buffer, static_cast<size_t>(file.gcount()));
+    }
+    if (file.bad()) throw InputScriptError(shownPath + ": cannot read the input file");
+    if (text.size() > kLargestInputScriptBytes)
+        throw InputScriptError(shownPath + ": larger than " + std::to_string(kLargestInputScriptBytes >> 20) +
+                               " MB; not an input script");
+    return ParseInputScript(text, path);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // read from the text format described in the README under "Headless runner".
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ struct InputEvent {
 };
 
 struct InputScript {
-    std::string source;              // the file name, for messages
+    std::string source;              // the file name as messages show it (engine::ShownInMessage)
     std::vector<InputEvent> events;  // in time order; equal times keep their written order
 };
 
@@ -35,10 +36,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The longest input script read: far past any real one (an hour recorded with a line every
+/// frame is about 5 MB), and short of what its events would take to hold in memory.
+inline constexpr size_t kLargestInputScriptBytes = 64 * 1024 * 1024;
+
 /// Parses script text. Throws InputScriptError naming `source` and the line of the first fault.
+/// Every time, once added up, is a finite number of seconds.
 InputScript ParseInputScript(std::string_view text, std::string source);
 
-/// Reads and parses a script file. Throws InputScriptError when it cannot be read or parsed.
+/// Reads and parses a script file. Throws InputScriptError when it cannot be read, is larger than
+/// kLargestInputScriptBytes or cannot be parsed.
 InputScript LoadInputScript(const std::string& path);
 
 }  // namespace app

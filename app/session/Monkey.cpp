@@ -6,7 +6,6 @@
 #include "app/session/GameSession.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UI.h"
 
@@ -14,7 +13,7 @@ namespace app {
 
 namespace {
 
-// Chances per frame. Pointer gestures come one at a time; keys go down and up beside them.
+// Chances per frame of random input. Pointer gestures come one at a time; keys go down and up beside them.
 constexpr double kGestureChance = 0.2;
 constexpr double kKeyChance = 0.05;
 constexpr double kWheelChance = 0.02;
@@ -22,32 +21,93 @@ constexpr double kClickChance = 0.03;
 constexpr double kClickChanceOnAResultPage = 0.1;  // Retry, Next and Skip are followed soon
 constexpr double kPolicyChance = 0.002;
 
+// Stretches of play: random input for 1-20 s, the bot for 5-60 s (long enough to see a level
+// through), or nobody for 1-15 s (the countdowns run out, the rival pulls).
+constexpr double kBotStretchChance = 0.35;
+constexpr double kHandsOffStretchChance = 0.2;
+constexpr double kRandomStretchSec[] = {1, 20};
+constexpr double kBotStretchSec[] = {5, 60};
+constexpr double kHandsOffStretchSec[] = {1, 15};
+
 constexpr engine::KeyCode kFirstKey = engine::KeyCode::A, kLastKey = engine::KeyCode::RightArrow;
 
 }  // namespace
 
-Monkey::Monkey(std::uint32_t seed, int levelCount, int firstLevel, double visitSec)
+Monkey::Monkey(std::uint32_t seed, const GameContent& content, int firstLevel, double visitSec)
     : random_(seed),
-      levelCount_(std::max(levelCount, 1)),
+      content_(content),
+      levelCount_(std::max(static_cast<int>(content.buildList.size()), 1)),
       framesPerVisit_(std::max<long long>(1, std::llround(visitSec * kFixedFramesPerSec))),
       nextVisit_(firstLevel),
       activeLevel_(firstLevel),
+      resultLevel_(firstLevel),
       levels_(static_cast<size_t>(levelCount_)) {}
+
+Monkey::~Monkey() = default;
 
 engine::Vector2 Monkey::AnyPoint() {
     return {static_cast<float>(Uniform(0, engine::Screen::width())), static_cast<float>(Uniform(0, engine::Screen::height()))};
 }
 
 void Monkey::Frame(engine::ManualInput& input) {
-    // Each visit loads the next level in build order; the session has loaded the first.
+    engine::InputState& state = input.state;
+    // Each visit loads the next level in build order, as the game's screens load one; the session
+    // has loaded the first.
     if (frame_ % framesPerVisit_ == 0) {
         int level = nextVisit_++ % levelCount_;
-        ++levels_[static_cast<size_t>(level)].visits;
-        if (frame_ > 0) engine::SceneManager::LoadScene(level);
+        ++Counts(level).visits;
+        if (frame_ > 0) {
+            if (content_.loadLevel)
+                content_.loadLevel(level);
+            else
+                engine::SceneManager::LoadScene(level);
+        }
+        stretchFramesLeft_ = 0;
     }
     ++frame_;
+    if (--stretchFramesLeft_ < 0) NewStretch(state);
 
-    engine::InputState& state = input.state;
+    // An advertisement on screen takes the pointer and the buttons, as in the window: nobody
+    // touches the game behind it, and the bot waits it out too.
+    if (hands_ == Hands::Random) RandomInput(state);
+    if (bot_ && !adShowing_) {
+        bot_->Frame(hands_ == Hands::Bot ? input : botOffHands_);
+        if (hands_ == Hands::Bot) ++Counts(activeLevel_).botFrames;
+    }
+    bool onAResultPage = lastResult_ != LevelResult::None;
+    double clickChance = hands_ == Hands::Random ? (onAResultPage ? kClickChanceOnAResultPage : kClickChance)
+                         : hands_ == Hands::Bot && onAResultPage ? kClickChanceOnAResultPage
+                                                                 : 0;  // the bot plays; nobody presses
+    if (!adShowing_ && clickChance > 0 && Chance(clickChance)) ClickAnyButton();
+    if (Chance(kPolicyChance)) ChangePolicy();
+}
+
+void Monkey::NewStretch(engine::InputState& state) {
+    if (state.pointerHeld) {
+        state.pointerHeld = false;
+        ++releases_, ++events_;
+    }
+    gesture_ = Gesture::None;
+    if (heldKey_ != engine::KeyCode::None) {
+        state.keysHeld.erase(heldKey_);
+        heldKey_ = engine::KeyCode::None;
+        ++keys_, ++events_;
+    }
+    double pick = Uniform(0, 1);
+    const double* seconds = kRandomStretchSec;
+    hands_ = Hands::Random;
+    if (pick < kBotStretchChance && bot_) {
+        hands_ = Hands::Bot;
+        seconds = kBotStretchSec;
+    } else if (pick >= 1 - kHandsOffStretchChance) {
+        hands_ = Hands::Off;
+        seconds = kHandsOffStretchSec;
+    }
+    stretchFramesLeft_ = std::llround(Uniform(seconds[0], seconds[1]) * kFixedFramesPerSec);
+    ++stretches_;
+}
+
+void Monkey::RandomInput(engine::InputState& state) {
     if (gesture_ != Gesture::None && --gestureFramesLeft_ <= 0) {
         state.pointerHeld = false;
         gesture_ = Gesture::None;
@@ -58,7 +118,7 @@ void Monkey::Frame(engine::ManualInput& input) {
                                  std::clamp(state.pointerPosition.y + dragVelocity_.y, 0.0f, height)};
         ++moves_, ++events_;
     } else if (gesture_ == Gesture::None && !adShowing_ && Chance(kGestureChance)) {
-        StartGesture(state);  // an advertisement on screen takes the pointer, as in the window
+        StartGesture(state);
     }
 
     if (heldKey_ != engine::KeyCode::None && --keyFramesLeft_ <= 0) {
@@ -76,10 +136,6 @@ void Monkey::Frame(engine::ManualInput& input) {
         state.axes["Mouse ScrollWheel"] = Chance(0.5) ? 0.1f : -0.1f;
         ++keys_, ++events_;
     }
-
-    if (!adShowing_ && Chance(lastResult_ != LevelResult::None ? kClickChanceOnAResultPage : kClickChance))
-        ClickAnyButton();
-    if (Chance(kPolicyChance)) ChangePolicy();
 }
 
 void Monkey::StartGesture(engine::InputState& state) {
@@ -95,9 +151,9 @@ void Monkey::StartGesture(engine::InputState& state) {
             gestureFramesLeft_ = 1 + Below(8);
             ++presses_;
             break;
-        case 2:  // a hold of up to four seconds
+        case 2:  // a hold of up to six seconds: some fingers stay down past every warning
             gesture_ = Gesture::Hold;
-            gestureFramesLeft_ = 10 + Below(230);
+            gestureFramesLeft_ = 10 + Below(350);
             ++holds_;
             break;
         default:  // a drag of up to two seconds
@@ -133,14 +189,19 @@ void Monkey::ChangePolicy() {
 }
 
 void Monkey::AfterFrame(LevelResult result) {
-    LevelCounts& level = levels_[static_cast<size_t>(std::clamp(activeLevel_, 0, levelCount_ - 1))];
+    LevelCounts& level = Counts(activeLevel_);
     ++level.frames;
     if (result != lastResult_ && result == LevelResult::Win) ++level.wins;
     if (result != lastResult_ && result == LevelResult::Lose) ++level.loses;
+    if (result != LevelResult::None) resultLevel_ = activeLevel_;
     lastResult_ = result;
 
+    // Only a result page's buttons ask for advertisements: one that shows is that page's.
     auto showing = engine::Ads::MobileAds::service().showing();
-    if (showing && !adShowing_) ++(showing->format == engine::Ads::AdFormat::Interstitial ? interstitials_ : rewarded_);
+    if (showing && !adShowing_) {
+        LevelCounts& shownAfter = Counts(resultLevel_);
+        ++(showing->format == engine::Ads::AdFormat::Interstitial ? shownAfter.interstitials : shownAfter.rewarded);
+    }
     adShowing_ = showing.has_value();
 }
 
@@ -148,6 +209,9 @@ void Monkey::SceneLoaded(int buildIndex) {
     activeLevel_ = buildIndex;
     lastResult_ = LevelResult::None;
     if (buildIndex >= 0 && buildIndex < levelCount_) ++levels_[static_cast<size_t>(buildIndex)].sceneLoads;
+    bot_ = content_.createBot ? content_.createBot(buildIndex) : nullptr;
+    botOffHands_.state = {};
+    if (hands_ == Hands::Bot && !bot_) stretchFramesLeft_ = 0;  // a level without a bot: something else
 }
 
 std::string Monkey::SummaryJson() const {
@@ -157,14 +221,18 @@ std::string Monkey::SummaryJson() const {
     LevelCounts total;
     std::string levels = "[";
     for (const LevelCounts& level : levels_) {
-        total.frames += level.frames, total.visits += level.visits, total.sceneLoads += level.sceneLoads;
-        total.wins += level.wins, total.loses += level.loses;
+        total.frames += level.frames, total.botFrames += level.botFrames, total.visits += level.visits;
+        total.sceneLoads += level.sceneLoads, total.wins += level.wins, total.loses += level.loses;
+        total.interstitials += level.interstitials, total.rewarded += level.rewarded;
         levels += levels.size() > 1 ? ",{" : "{";
         field(levels, "visits", level.visits);
         field(levels, "frames", level.frames);
+        field(levels, "botFrames", level.botFrames);
         field(levels, "sceneLoads", level.sceneLoads);
         field(levels, "wins", level.wins);
         field(levels, "loses", level.loses);
+        field(levels, "interstitials", level.interstitials);
+        field(levels, "rewarded", level.rewarded);
         levels += "}";
     }
     std::string line = "{\"monkey\":{";
@@ -178,11 +246,13 @@ std::string Monkey::SummaryJson() const {
     field(line, "clicks", clicks_);
     field(line, "keys", keys_);
     field(line, "policies", policies_);
+    field(line, "stretches", stretches_);
+    field(line, "botFrames", total.botFrames);
     field(line, "sceneLoads", total.sceneLoads);
     field(line, "wins", total.wins);
     field(line, "loses", total.loses);
-    field(line, "interstitials", interstitials_);
-    field(line, "rewarded", rewarded_);
+    field(line, "interstitials", total.interstitials);
+    field(line, "rewarded", total.rewarded);
     line += ",\"levels\":" + levels + "]}}";
     return line;
 }

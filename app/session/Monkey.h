@@ -1,9 +1,12 @@
-// Monkey: a seeded stream of random input over every level of the build list — presses, holds,
-// drags, taps, clicks on whatever button is clickable, keys, and random advertisement policies —
-// that follows the result pages' buttons wherever they lead, and counts what it did.
+// Monkey: a seeded soak over every level of the build list: random input (presses, holds, drags,
+// taps, clicks on whatever button is clickable, keys, random advertisement policies), stretches in
+// which the level's bot drives and stretches with the hands off, following the result pages'
+// buttons wherever they lead, and counting what it did and saw.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,15 +18,17 @@ namespace app {
 
 class Monkey {
 public:
-    /// Visits the `levelCount` levels in build order, round after round, each for `visitSec` of
-    /// run time, starting with `firstLevel`, the level the session loads.
-    Monkey(std::uint32_t seed, int levelCount, int firstLevel, double visitSec);
+    /// Visits the levels of `content`'s build list in build order, round after round, each for
+    /// `visitSec` of run time, starting with `firstLevel`, the level the session loads. `content`
+    /// outlives the monkey: it loads the levels and makes their bots.
+    Monkey(std::uint32_t seed, const GameContent& content, int firstLevel, double visitSec);
+    ~Monkey();
 
-    /// Before a frame: writes this frame's random input, clicks a button or changes the policy.
+    /// Before a frame: this frame's random input or the bot's, a click on a button, a new policy.
     void Frame(engine::ManualInput& input);
     /// After a frame: counts result pages, advertisements and the frame's level.
     void AfterFrame(LevelResult result);
-    /// A scene has been loaded.
+    /// A scene has been loaded: its level's bot starts watching it.
     void SceneLoaded(int buildIndex);
 
     long long events() const { return events_; }
@@ -32,23 +37,36 @@ public:
 
 private:
     struct LevelCounts {
-        long long frames = 0, visits = 0, sceneLoads = 0, wins = 0, loses = 0;
+        long long frames = 0, botFrames = 0, visits = 0, sceneLoads = 0, wins = 0, loses = 0, interstitials = 0,
+                  rewarded = 0;
     };
     enum class Gesture { None, Press, Hold, Drag };
+    /// Whose hands are on the game in the current stretch of play.
+    enum class Hands { Random, Bot, Off };
 
     double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
     engine::Vector2 AnyPoint();
+    /// Lets go of the pointer and the key, then picks the next stretch's hands and length.
+    void NewStretch(engine::InputState& state);
+    void RandomInput(engine::InputState& state);
     void StartGesture(engine::InputState& state);
     void ClickAnyButton();
     void ChangePolicy();
+    LevelCounts& Counts(int level) { return levels_[static_cast<size_t>(std::clamp(level, 0, levelCount_ - 1))]; }
 
     std::mt19937 random_;
+    const GameContent& content_;
     int levelCount_;
     long long framesPerVisit_;
     long long frame_ = 0;
     int nextVisit_ = 0;
+
+    Hands hands_ = Hands::Random;
+    long long stretchFramesLeft_ = 0;
+    std::unique_ptr<autoplay::Bot> bot_;  // the active level's, watching from its scene's load
+    engine::ManualInput botOffHands_;     // what the bot writes while its hands are off the game
 
     Gesture gesture_ = Gesture::None;
     int gestureFramesLeft_ = 0;
@@ -57,12 +75,12 @@ private:
     int keyFramesLeft_ = 0;
 
     int activeLevel_ = 0;
+    int resultLevel_ = 0;  // the level whose result page showed last: the advertisements that follow are its
     LevelResult lastResult_ = LevelResult::None;
     bool adShowing_ = false;
 
     long long events_ = 0, presses_ = 0, holds_ = 0, drags_ = 0, moves_ = 0, releases_ = 0, taps_ = 0, clicks_ = 0,
-              keys_ = 0, policies_ = 0;
-    long long interstitials_ = 0, rewarded_ = 0;
+              keys_ = 0, policies_ = 0, stretches_ = 0;
     std::vector<LevelCounts> levels_;
 };
 

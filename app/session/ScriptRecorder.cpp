@@ -3,19 +3,32 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
 
 #include "app/session/KeyNames.h"
+#include "platform/core/MessageText.h"
 
 namespace app {
 
 ScriptRecorder::ScriptRecorder(const std::string& path, std::uint32_t seed, int level)
-    : path_(path), file_(path, std::ios::binary) {
-    if (!file_) throw std::runtime_error(path + ": cannot write the recording");
+    : path_(engine::ShownInMessage(path)), file_(path, std::ios::binary) {
+    if (!file_) throw std::runtime_error(path_ + ": cannot write the recording: " + std::strerror(errno));
+    // The comment is one line whatever the path holds.
     file_ << "# Recorded at seed " << seed << ", level " << level << ". Replay it with\n"
-          << "#   sixtrials --headless --seed " << seed << " --level " << level << " --input " << path << "\n";
+          << "#   sixtrials --headless --seed " << seed << " --level " << level << " --input " << path_ << "\n";
+}
+
+void ScriptRecorder::Close() {
+    if (!file_.is_open()) return;
+    errno = 0;
+    file_.close();  // flushes
+    if (!file_)
+        throw std::runtime_error(path_ + ": cannot write the recording: " +
+                                 (errno != 0 ? std::strerror(errno) : "a write failed"));
 }
 
 void ScriptRecorder::Click(double timeSec, std::string_view path) { Line(timeSec, "click", std::string(path)); }

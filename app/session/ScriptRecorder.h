@@ -22,15 +22,15 @@ public:
     /// The input a frame starting at `timeSec` is about to sample: its changes since the last
     /// frame become script lines. Positions are the reference view's pixels.
     void Frame(double timeSec, const engine::InputState& state);
-    /// False when some of the recording could not be written (a full disk).
-    bool Flush() { return static_cast<bool>(file_.flush()); }
-    const std::string& path() const { return path_; }
+    /// Flushes and closes the file. Throws std::runtime_error naming the file when some of the
+    /// recording could not be written (a full disk), so a lost recording is never reported as made.
+    void Close();
 
 private:
     void Line(double timeSec, std::string_view verb, const std::string& arguments = "");
     static std::string Position(engine::Vector2 pixels);
 
-    std::string path_;
+    std::string path_;  // as messages show it
     std::ofstream file_;
     engine::InputState last_;
 };

@@ -6,6 +6,7 @@
 
 #include "app/session/JsonLine.h"
 #include "platform/core/Engine.h"
+#include "platform/core/MessageText.h"
 
 namespace app {
 
@@ -22,8 +23,8 @@ json::Object Begin(engine::Engine* engine, const char* type) {
 
 }  // namespace
 
-Trace::Trace(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
-    if (!file_) throw std::runtime_error(path + ": cannot write the trace file: " + std::strerror(errno));
+Trace::Trace(const std::string& path) : path_(engine::ShownInMessage(path)), file_(std::fopen(path.c_str(), "wb")) {
+    if (!file_) throw std::runtime_error(path_ + ": cannot write the trace file: " + std::strerror(errno));
 }
 
 void Trace::Attach(engine::Engine& engine) {

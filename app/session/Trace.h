@@ -40,7 +40,7 @@ private:
     struct FileCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
-    std::string path_;
+    std::string path_;  // as messages show it
     std::unique_ptr<std::FILE, FileCloser> file_;
     std::string failure_;  // what went wrong with the first write that failed
     engine::Engine* engine_ = nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include <fmt/format.h>
@@ -46,24 +45,19 @@ bool IsHuge(std::string_view number) {
 
 }  // namespace
 
-bool ParseSeconds(std::string_view text, float& out) {
+bool ParseSeconds(std::string_view text, double longest, float& out) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || end != text.data() + text.size()) return false;
     if (ec == std::errc::result_out_of_range) {
-        if (text.starts_with('-')) return false;
-        value = IsHuge(text) ? std::numeric_limits<double>::max() : 0;
+        if (text.starts_with('-') || IsHuge(text)) return false;
+        value = 0;
     } else if (ec != std::errc() || !std::isfinite(value)) {
         return false;
     }
-    if (value < 0) return false;
-    out = PolicySeconds(value);
+    if (value < 0 || value > longest) return false;
+    out = static_cast<float>(value);
     return true;
-}
-
-float PolicySeconds(double seconds) {
-    constexpr double kLongest = std::numeric_limits<float>::max();
-    return seconds >= kLongest ? std::numeric_limits<float>::max() : static_cast<float>(seconds);
 }
 
 std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& base, std::string& error) {
@@ -80,10 +74,11 @@ std::optional<AdPolicy> ParseAdPolicy(std::string_view text, const AdPolicy& bas
 
         if (equals != std::string_view::npos && (name == "duration" || name == "reward_at" || name == "latency")) {
             std::string_view value = item.substr(equals + 1);
+            const double longest = name == "latency" ? kLongestLatencySec : kLongestShowingSec;
             float seconds = 0;
-            if (!ParseSeconds(value, seconds)) {
-                error = fmt::format("ad policy item '{}': expected a number of seconds, 0 or more, got '{}'",
-                                    ShownInMessage(item), ShownInMessage(value));
+            if (!ParseSeconds(value, longest, seconds)) {
+                error = fmt::format("ad policy item '{}': expected a number of seconds from 0 to {}, got '{}'",
+                                    ShownInMessage(item), longest, ShownInMessage(value));
                 return std::nullopt;
             }
             if (name == "duration") policy.durationSec = seconds;

@@ -10,6 +10,8 @@
 //   reward_at=SEC            seconds on screen before the reward is granted (default: at the end)
 //   latency=SEC              wall-clock seconds a load takes on the worker thread
 //
+// Every time has its longest (kLongestLatencySec, kLongestShowingSec): a run waits for each.
+//
 // Examples: "fill,reward,duration=5", "nofill", "failshow", "reward_at=2,duration=30,latency=0.5".
 #pragma once
 
@@ -45,12 +47,17 @@ struct AdPolicy {
     float rewardTimeSec() const { return rewardAtSec.value_or(durationSec); }
 };
 
-/// Reads a number of seconds, 0 or more, written as a decimal number of any length ("5", "0.25",
-/// "1e3"), the whole text. The policy keeps seconds as floats: a value too small for one reads as
-/// 0 and a value too large as the largest float, an advertisement that never ends.
-bool ParseSeconds(std::string_view text, float& out);
-/// `seconds` (0 or more) as the policy keeps them, with ParseSeconds's limits.
-float PolicySeconds(double seconds);
+/// The longest a load may take: a headless frame waits for every load in flight, and a minute is
+/// already past what networks let a request take before they fail it.
+inline constexpr double kLongestLatencySec = 60;
+/// The longest an advertisement may stay on screen, and the latest its reward may come: an hour,
+/// far past any advertisement, and still a time a run can sit through.
+inline constexpr double kLongestShowingSec = 3600;
+
+/// Reads a number of seconds from 0 to `longest`, written as a decimal number of any length ("5",
+/// "0.25", "1e3"), the whole text. The policy keeps seconds as floats: a value too small for one
+/// reads as 0.
+bool ParseSeconds(std::string_view text, double longest, float& out);
 
 /// Applies the items of `text` to `base`. On a malformed string returns nothing and sets `error`
 /// to a message naming the offending item.

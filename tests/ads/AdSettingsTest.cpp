@@ -1,7 +1,7 @@
 // The advertisement settings read from their TOML file, and the --ads policy string.
 #include <cstdio>
 #include <fstream>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -71,9 +71,6 @@ TEST(AdSettingsTest, TheAdsTableSetsEveryKeyAndTheOlderDottedLinesReadTheSame) {
     }
     std::string error;
     EXPECT_TRUE(Parse("# nothing set\n", error)) << error;
-    auto forAges = Parse("ads.duration_sec = 1e300\n", error);
-    ASSERT_TRUE(forAges) << error;
-    EXPECT_EQ(forAges->policy.durationSec, std::numeric_limits<float>::max()) << "the largest float, not infinity";
 }
 
 TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
@@ -89,11 +86,11 @@ TEST(AdSettingsTest, AMistakeIsReportedWithTheFileAndTheLine) {
     const Case cases[] = {
         {"[ads]\nfill = \"yes\"", "settings.toml:2: ads.fill: expected true or false, got 'yes'"},
         {"ads.reward = 1", "settings.toml:1: ads.reward: expected true or false, got 1"},
-        {"ads.duration_sec = -1", "settings.toml:1: ads.duration_sec: expected a number of seconds, 0 or more, got -1"},
+        {"ads.duration_sec = -1", "settings.toml:1: ads.duration_sec: expected a number of seconds from 0 to 3600, got -1"},
         {"ads.latency_sec = \"1s\"",
-         "settings.toml:1: ads.latency_sec: expected a number of seconds, 0 or more, got '1s'"},
+         "settings.toml:1: ads.latency_sec: expected a number of seconds from 0 to 60, got '1s'"},
         {"ads.reward_at_sec = inf",
-         "settings.toml:1: ads.reward_at_sec: expected a number of seconds, 0 or more, got inf"},
+         "settings.toml:1: ads.reward_at_sec: expected a number of seconds from 0 to 3600, got inf"},
         {"ads.rewarded_unit_id = \"test\"", "settings.toml:1: ads.rewarded_unit_id: " + rewardedId + "'test'"},
         {"ads.rewarded_unit_id = \"sim-interstitial-1\"",
          "settings.toml:1: ads.rewarded_unit_id: " + rewardedId + "'sim-interstitial-1'"},
@@ -147,7 +144,7 @@ TEST(AdSettingsTest, LoadReadsTheFileAndNamesAnUnreadableOne) {
     const std::string path = ::testing::TempDir() + "ad_settings_test.toml";
     std::ofstream(path) << "[ads]\nfill = false\nduration_sec = \"x\"\n";
     EXPECT_FALSE(AdSettings::Load(path, error));
-    EXPECT_EQ(error, path + ":3: ads.duration_sec: expected a number of seconds, 0 or more, got 'x'");
+    EXPECT_EQ(error, path + ":3: ads.duration_sec: expected a number of seconds from 0 to 3600, got 'x'");
 
     std::ofstream(path) << "[ads]\nfill = false\n";
     auto settings = AdSettings::Load(path, error);
@@ -196,46 +193,66 @@ TEST(AdPolicyTest, APolicyStringAppliesItsItemsInOrderOnTopOfTheBase) {
               "nofill,nofailshow,reward,duration=12,latency=0");
 }
 
-TEST(AdPolicyTest, SecondsAreAnyDecimalNumberInTheSettingsFileAndThePolicyString) {
-    constexpr float kLongest = std::numeric_limits<float>::max();
+TEST(AdPolicyTest, SecondsAreAnyDecimalNumberUpToTheLongestARunWaitsFor) {
     const std::string tinyFraction = "0." + std::string(60, '0') + "1";
     const std::string longWhole = "1" + std::string(400, '0');
     struct Case {
         std::string text;
-        float seconds;
-        bool tomlNumber = true;  // the settings file is TOML: these are numbers there too
+        std::optional<float> seconds;  // empty: refused, past the longest
+        bool tomlNumber = true;        // the settings file is TOML: these are numbers there too
     };
     const Case cases[] = {
         {"5", 5},
         {"0.25", 0.25f},
-        {"1e3", 1000},
+        {"60", 60},
         {"7.", 7, false},
         {".5", 0.5f, false},
-        {"1e39", kLongest},  // past a float: an advertisement that never ends
-        {longWhole, kLongest, false},
-        {"1e400", kLongest, false},
-        {"1e99999999999999999999", kLongest, false},
         {"1e-50", 0},  // below a float: no time at all
         {tinyFraction, 0},
         {"1e-400", 0, false},
         {"0.0001e-99999999999999999999", 0, false},
+        {"3600", std::nullopt},  // a latency past a minute; a showing may last an hour
+        {"3600.5", std::nullopt},
+        {"1e39", std::nullopt},
+        {"1e308", std::nullopt},
+        {longWhole, std::nullopt, false},
+        {"1e400", std::nullopt, false},
+        {"1e99999999999999999999", std::nullopt, false},
+    };
+    // What a policy keeps of the value, or the refusal's words in the error.
+    auto expect = [](std::optional<float> kept, const std::string& error, std::optional<float> wanted,
+                     const std::string& refusal) {
+        EXPECT_EQ(kept, wanted) << error;
+        if (!wanted) {
+            EXPECT_NE(error.find(refusal), std::string::npos) << error;
+        }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
+        const std::optional<float> showing = c.text == "3600" ? std::optional<float>(3600) : c.seconds;
         std::string error;
+        auto kept = [](const auto& policy, auto field) -> std::optional<float> {
+            if (!policy) return std::nullopt;
+            return field(*policy);
+        };
         if (c.tomlNumber) {
-            auto fromFile = Parse("ads.duration_sec = " + c.text + "\nads.latency_sec = " + c.text, error);
-            ASSERT_TRUE(fromFile) << error;
-            EXPECT_EQ(fromFile->policy.durationSec, c.seconds);
-            EXPECT_EQ(fromFile->policy.latencySec, c.seconds);
+            auto latency = Parse("ads.latency_sec = " + c.text, error);
+            expect(kept(latency, [](auto& s) { return s.policy.latencySec; }), error, c.seconds,
+                   "ads.latency_sec: expected a number of seconds from 0 to 60, got ");
+            auto duration = Parse("ads.duration_sec = " + c.text, error);
+            expect(kept(duration, [](auto& s) { return s.policy.durationSec; }), error, showing,
+                   "ads.duration_sec: expected a number of seconds from 0 to 3600, got ");
         }
-        auto fromString = Ads::ParseAdPolicy("reward_at=" + c.text, Ads::AdPolicy{}, error);
-        ASSERT_TRUE(fromString) << error;
-        EXPECT_EQ(fromString->rewardTimeSec(), c.seconds);
+        auto latency = Ads::ParseAdPolicy("latency=" + c.text, Ads::AdPolicy{}, error);
+        expect(kept(latency, [](auto& p) { return p.latencySec; }), error, c.seconds,
+               "': expected a number of seconds from 0 to 60, got '");
+        auto rewardAt = Ads::ParseAdPolicy("reward_at=" + c.text, Ads::AdPolicy{}, error);
+        expect(kept(rewardAt, [](auto& p) { return p.rewardTimeSec(); }), error, showing,
+               "': expected a number of seconds from 0 to 3600, got '");
     }
     for (const char* notSeconds : {"-1", "-1e400", "inf", "nan", "1e", "0x10", "+5", "5s", "1,5"}) {
         float seconds = 3;
-        EXPECT_FALSE(Ads::ParseSeconds(notSeconds, seconds)) << notSeconds;
+        EXPECT_FALSE(Ads::ParseSeconds(notSeconds, Ads::kLongestShowingSec, seconds)) << notSeconds;
         EXPECT_EQ(seconds, 3);
     }
 }
@@ -251,8 +268,8 @@ TEST(AdPolicyTest, AMalformedPolicyStringNamesTheItem) {
         {"", "empty ad policy (expected a comma-separated list of " + items + ")"},
         {"fill,rewards", "unknown ad policy item 'rewards' (expected " + items + ")"},
         {"fill,,reward", "unknown ad policy item '' (expected " + items + ")"},
-        {"duration=", "ad policy item 'duration=': expected a number of seconds, 0 or more, got ''"},
-        {"latency=-2", "ad policy item 'latency=-2': expected a number of seconds, 0 or more, got '-2'"},
+        {"duration=", "ad policy item 'duration=': expected a number of seconds from 0 to 3600, got ''"},
+        {"latency=-2", "ad policy item 'latency=-2': expected a number of seconds from 0 to 60, got '-2'"},
         {"fill=1", "unknown ad policy item 'fill=1' (expected " + items + ")"},
     };
     for (const Case& c : cases) {

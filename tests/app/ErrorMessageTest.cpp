@@ -58,12 +58,12 @@ TEST(ErrorMessageTest, EveryParserQuotesABadTokenShortAndPrintable) {
         {InputScriptError("0 " + binary), "play.txt:1: unknown verb '" + binaryShown + "'"},
         {InputScriptError("0 tap " + huge + "x 1"), "play.txt:1: position '" + engine::ShownInMessage(huge + "x") + " 1'"},
         {InputScriptError("0 keydown " + binary), "play.txt:1: unknown key '" + binaryShown + "'"},
-        {SettingsError("ads.duration_sec = \"" + huge + "s\""), "settings.toml:1: ads.duration_sec: expected a number of seconds, 0 or more, got '" + std::string(engine::kMessageTokenLimit - 1, '9')},
+        {SettingsError("ads.duration_sec = \"" + huge + "s\""), "settings.toml:1: ads.duration_sec: expected a number of seconds from 0 to 3600, got '" + std::string(engine::kMessageTokenLimit - 1, '9')},
         {SettingsError("ads.fill = " + binary), "settings.toml:1:"},  // a TOML syntax error
         {SettingsError(binary + " = 1"), "settings.toml:1:"},
         {SettingsError("ads.fill = fa\x1bse"), "settings.toml:1:"},  // the parser's own words quote the byte
         {SettingsError(std::string(100'000, 'k') + " = 1"), "settings.toml:1: unknown key '" + std::string(engine::kMessageTokenLimit, 'k') + "...'"},
-        {PolicyError("duration=" + huge + "s"), "ad policy item '" + engine::ShownInMessage("duration=" + huge) + "': expected a number of seconds, 0 or more, got '" + hugeShown + "'"},
+        {PolicyError("duration=" + huge + "s"), "ad policy item '" + engine::ShownInMessage("duration=" + huge) + "': expected a number of seconds from 0 to 3600, got '" + hugeShown + "'"},
         {PolicyError(binary), "unknown ad policy item '" + binaryShown + "'"},
         {CommandLineError("--level", huge), "--level: expected a build index, got '" + hugeShown + "'"},
         {CommandLineError("--\x7F\x01\xFF", ""), "unexpected argument '--\\x7F\\x01\\xFF'"},  // argv holds no NUL

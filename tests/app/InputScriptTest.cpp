@@ -126,6 +126,10 @@ TEST(InputScriptTest, AFaultyLineIsReportedWithTheFileAndItsLineNumber) {
         {"1 hold 1 2 0", "bad.txt:1: hold duration '0' is not a positive number of seconds"},
         {"1 hold 1 2 -1", "bad.txt:1: hold duration '-1' is not a positive number of seconds"},
         {"1 DOWN 1 2", "bad.txt:1: unknown verb 'DOWN'"},
+        // Times are checked once added up: each number is finite, their sum need not be.
+        {"+1e308 up\n+1e308 up", "bad.txt:2: time '+1e308' adds up past any number of seconds"},
+        {"1.7e308 up\n+1e308 up", "bad.txt:2: time '+1e308' adds up past any number of seconds"},
+        {"1e308 hold 1 2 1e308", "bad.txt:1: hold duration '1e308' ends past any number of seconds"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text).rfind(c.message, 0), 0u) << c.text << " gave: " << ErrorOf(c.text);
 }

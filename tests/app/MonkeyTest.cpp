@@ -1,9 +1,11 @@
-// The random-input soak: a seeded monkey over the game's real build list.
+// The soak: a seeded monkey over the game's real build list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
+#include "AppFixture.h"
 #include "app/HeadlessRunner.h"
 #include "app/session/GameContent.h"
 #include "platform/core/ProcessReset.h"
@@ -11,11 +13,12 @@
 
 namespace {
 
-std::string MonkeyRun(std::uint32_t seed, double seconds) {
+std::string MonkeyRun(std::uint32_t seed, double seconds, const std::string& tracePath = "") {
     app::SessionOptions options;
     options.monkeySeed = seed;
     options.seed = seed;
     options.secondsLimit = seconds;
+    options.tracePath = tracePath;
     std::string summary = app::RunHeadless(std::move(options), app::GameContent::Game());
     engine::ResetProcess();
     return std::regex_replace(summary, std::regex("\"wallMs\":[0-9]+"), "\"wallMs\":_");
@@ -27,11 +30,20 @@ long long Field(const std::string& json, const std::string& name, size_t from = 
     return std::stoll(json.substr(at + name.size() + 3));
 }
 
+/// Where each level's counts begin in a monkey summary.
+std::vector<size_t> LevelsIn(const std::string& summary) {
+    std::vector<size_t> levels;
+    for (size_t at = summary.find("\"levels\":["); (at = summary.find("{\"visits\":", at + 1)) != std::string::npos;)
+        levels.push_back(at);
+    return levels;
+}
+
+const int kLevels = static_cast<int>(scenes::GameLevels().size());
+
 }  // namespace
 
 TEST(MonkeyTest, ASeededMonkeyVisitsEveryLevelOfTheBuildListAndRepeatsItsRun) {
-    const int levels = static_cast<int>(scenes::GameLevels().size());
-    const double seconds = 30.0 * levels;
+    const double seconds = 30.0 * kLevels;
     std::string summary = MonkeyRun(5, seconds);
     EXPECT_EQ(MonkeyRun(5, seconds), summary) << "the same seed plays the same run";
     EXPECT_NE(MonkeyRun(6, seconds), summary);
@@ -39,15 +51,46 @@ TEST(MonkeyTest, ASeededMonkeyVisitsEveryLevelOfTheBuildListAndRepeatsItsRun) {
     size_t monkey = summary.find("\n{\"monkey\":{");
     ASSERT_NE(monkey, std::string::npos) << summary;
     EXPECT_EQ(Field(summary, "frames"), std::llround(seconds * 60));
-    EXPECT_GT(Field(summary, "events", monkey), 1000);
+    EXPECT_GT(Field(summary, "events", monkey), 300);
     EXPECT_GT(Field(summary, "clicks", monkey), 0);
-    EXPECT_GE(Field(summary, "sceneLoads", monkey), levels);
+    EXPECT_GT(Field(summary, "botFrames", monkey), 0) << "the bots drive some stretches";
+    EXPECT_GE(Field(summary, "sceneLoads", monkey), kLevels);
     // Every level has its visit; the frames it gets depend on where Next and Skip lead.
-    size_t level = summary.find("\"levels\":[", monkey);
-    for (int i = 0; i < levels; ++i) {
-        level = summary.find("{\"visits\":", level + 1);
-        ASSERT_NE(level, std::string::npos) << "level " << i;
-        EXPECT_EQ(Field(summary, "visits", level), 1) << "level " << i;
-        EXPECT_GT(Field(summary, "frames", level), 0) << "level " << i;
+    std::vector<size_t> levels = LevelsIn(summary);
+    ASSERT_EQ(levels.size(), static_cast<size_t>(kLevels));
+    for (int i = 0; i < kLevels; ++i) {
+        EXPECT_EQ(Field(summary, "visits", levels[i]), 1) << "level " << i;
+        EXPECT_GT(Field(summary, "frames", levels[i]), 0) << "level " << i;
+        for (const char* count : {"wins", "loses", "interstitials", "rewarded"})
+            EXPECT_GE(Field(summary, count, levels[i]), 0) << "level " << i << " counts its " << count;
     }
+}
+
+TEST(MonkeyTest, LaterRoundsFindTheGameEventBagAsTheGameLeavesItAndPlayEveryLevelToItsResults) {
+    // Three rounds of two-minute visits: the monkey leaves the tug of war and the marbles in the
+    // middle of play, and comes back to them.
+    app_testing::ScratchFile trace("monkey-trace.jsonl");
+    std::string summary = MonkeyRun(1, 3 * kLevels * app::kMonkeyVisitSec, trace.path());
+    std::vector<std::string> lines = trace.Lines();
+    ASSERT_FALSE(lines.empty());
+    auto refused = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Add error") != std::string::npos;
+    });
+    if (refused != lines.end()) ADD_FAILURE() << "a registration refused for a stale callback: " << *refused;
+
+    // The bots' stretches see the levels through to the win page, the random ones to the lose page.
+    size_t monkey = summary.find("\n{\"monkey\":{");
+    ASSERT_NE(monkey, std::string::npos) << summary;
+    std::vector<size_t> levels = LevelsIn(summary);
+    ASSERT_EQ(levels.size(), static_cast<size_t>(kLevels));
+    int won = 0, lost = 0;
+    for (size_t level : levels) {
+        EXPECT_EQ(Field(summary, "visits", level), 3);
+        won += Field(summary, "wins", level) > 0;
+        lost += Field(summary, "loses", level) > 0;
+    }
+    EXPECT_GE(won, kLevels - 1) << summary.substr(monkey);
+    EXPECT_GE(lost, kLevels - 1) << summary.substr(monkey);
+    EXPECT_GT(Field(summary, "interstitials", monkey), 0);
+    EXPECT_GT(Field(summary, "rewarded", monkey), 0);
 }

@@ -60,5 +60,10 @@ TEST(ScriptRecorderFileTest, ARecordingThatCannotBeWrittenSaysSo) {
     EXPECT_THROW(app::ScriptRecorder("/nonexistent-folder/recording.txt", 1, 0), std::runtime_error);
     app::ScriptRecorder full("/dev/full", 1, 0);
     full.Frame(0, engine::InputState{});
-    EXPECT_FALSE(full.Flush());
+    try {
+        full.Close();
+        ADD_FAILURE() << "a recording lost on a full disk was reported as made";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "/dev/full: cannot write the recording: No space left on device");
+    }
 }
