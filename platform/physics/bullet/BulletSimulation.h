@@ -59,6 +59,10 @@ public:
     static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);
 
 private:
+    /// Bullet's default pools hold 4,096 manifolds and algorithms, megabytes cleared for every new
+    /// world (every scene load of a level); a level has tens of pairs, and more come from the heap.
+    static btDefaultCollisionConstructionInfo SmallPools();
+
     // The step's flow (BulletSimulation.cpp).
     /// Every record made to match its component and transforms: before a step (`beforeStep`, the
     /// fields too) or a query.
@@ -126,7 +130,7 @@ private:
     // Queries (Queries.cpp).
     float ReachFrom(Vector3 origin) const;
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{SmallPools()};
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -144,11 +144,14 @@ void ContactTracker::Dispatch() {
 }
 
 void ContactTracker::Deliver(const Event& event, const Pair& pair, Collider& self, Collider& other, bool selfIsA) {
-    if (!pair.trigger) FillCollision(event, pair, self, other, selfIsA);
     GameObject* own = &self.gameObject();
     BodyRecord* body = self.record_->body;
     GameObject* bodyObject = body ? &body->rigidbody->gameObject() : nullptr;
     GameObject* targets[] = {own, bodyObject != own ? bodyObject : nullptr};
+    // A Stay goes to every resting contact in every step: a class found without it is passed over.
+    std::uint8_t empty = event.phase != Phase::Stay ? 0
+                         : pair.trigger             ? Component::kTriggerStayHook
+                                                    : Component::kCollisionStayHook;
     bool calledAny = false;  // only a callback can take a collider out; Dispatch checked before
     for (GameObject* target : targets) {
         if (!target) continue;
@@ -157,7 +160,10 @@ void ContactTracker::Deliver(const Event& event, const Pair& pair, Collider& sel
         for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
             if (calledAny && pair.gone) return;
             Component* c = components[i].get();
+            if ((c->emptyFrameHooks_ & empty) != 0) continue;
             if (!c->isActiveAndEnabled() || target->destroyPending()) continue;
+            // Filled before the first call, once for all of this side's components.
+            if (!calledAny && !pair.trigger) FillCollision(event, pair, self, other, selfIsA);
             calledAny = true;
             if (pair.trigger) {
                 switch (event.phase) {
