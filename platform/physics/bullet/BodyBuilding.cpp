@@ -3,6 +3,7 @@
 #include "platform/physics/bullet/BulletSimulation.h"
 
 #include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"

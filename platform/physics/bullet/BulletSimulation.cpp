@@ -111,10 +111,7 @@ void BulletSimulation::SyncRecords(bool beforeStep) {
     }
     // After the bodies: every body still carried has its carrier as parent, so the carrier lives.
     if (posesWritten) SyncGroups();
-    for (size_t i = 0; i < shapes_.size(); ++i) {
-        ShapeRecord& shape = *shapes_[i];
-        if (shape.attached && !shape.body) SyncStatic(shape, beforeStep, posesWritten);
-    }
+    SyncStatics(beforeStep, posesWritten);
     AttachPending();
     FlushGroups();
     syncedPoseStamp_ = Transform::LatestPoseStamp();

@@ -96,6 +96,9 @@ private:
     /// Queries need only poses and geometry; the dynamics fields wait for the step. Without a
     /// transform written since the last sync (`posesWritten` false) no pose is looked at.
     void SyncBody(BodyRecord& body, bool beforeStep, bool posesWritten);
+    /// Every static shape; those StaticUnchanged finds as they were are passed over.
+    void SyncStatics(bool beforeStep, bool posesWritten);
+    bool StaticUnchanged(const ShapeRecord& shape, bool beforeStep, bool posesWritten) const;
     void SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten);
     /// Layers: an object whose layer changed, or every object when the matrix changed, is paired again.
     void SyncLayer(btCollisionObject& object, int& seen, int layer);

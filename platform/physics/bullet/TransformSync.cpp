@@ -4,6 +4,7 @@
 #include "platform/physics/bullet/BulletSimulation.h"
 
 #include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -168,6 +169,25 @@ void BulletSimulation::WriteBackPose(BodyRecord& body) {
     body.poseStamp = Transform::LatestPoseStamp();
     PlaceFollowers(body);
 }
+void BulletSimulation::SyncStatics(bool beforeStep, bool posesWritten) {
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        ShapeRecord& shape = *shapes_[i];
+        if (!shape.attached || shape.body || StaticUnchanged(shape, beforeStep, posesWritten)) continue;
+        SyncStatic(shape, beforeStep, posesWritten);
+    }
+}
+
+bool BulletSimulation::StaticUnchanged(const ShapeRecord& shape, bool beforeStep, bool posesWritten) const {
+    // What SyncStatic looks at when it finds nothing to do, checked here without a call: most
+    // static shapes never change, and a step looks at every one of them.
+    if (beforeStep && shape.objectInWorld && shape.collider->gameObject().layer != shape.layer) return false;
+    const Transform& transform = *shape.transform;
+    if (posesWritten && (transform.parent() != shape.parent || transform.ChangedSince(shape.poseStamp))) return false;
+    if (!shape.shape || shape.collider->isTrigger != shape.trigger || !SameBits(shape.scale, shape.scale)) return false;
+    const ShapeWatch& watch = geometry_[shape.slot];
+    return !watch.Opaque() && watch.Unchanged();
+}
+
 void BulletSimulation::SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten) {
     const Transform& transform = *shape.transform;
     if (beforeStep && shape.objectInWorld) SyncLayer(*shape.object, shape.layer, shape.collider->gameObject().layer);
