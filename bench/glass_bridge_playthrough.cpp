@@ -1,5 +1,5 @@
 // A whole glass-bridge level played headless by its bot, from the start page to the win page:
-// simulated seconds per wall-clock second (target: at least 500), and the process's peak memory.
+// simulated seconds per CPU second (target: at least 1500), and the process's peak memory.
 #include "autoplay/GlassBridgeBot.h"
 #include "bench/support/BotPlaythrough.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"

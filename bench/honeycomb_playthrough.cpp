@@ -1,5 +1,5 @@
 // A whole honeycomb level played headless by its bot, from the begin page to the complete page:
-// simulated seconds per wall-clock second (target: at least 1000), and the process's peak memory.
+// simulated seconds per CPU second (target: at least 1500), and the process's peak memory.
 #include "autoplay/HoneycombBot.h"
 #include "bench/support/BotPlaythrough.h"
 #include "scenes/honeycomb/HoneycombScene.h"

@@ -1,6 +1,8 @@
 // The cost of a physics step through our layer and through Bullet directly, on the same scene:
-// 1,000 dynamic spheres resting on a floor, 200 static trigger boxes over them. Also ray casts and
-// sphere overlaps per second in that scene, each beside the same query in plain Bullet.
+// 1,000 dynamic spheres resting on a floor, 200 static trigger boxes over them. Once settled the
+// spheres sleep; the "Awake" variants wake every body before every step in both worlds (as a change
+// of gravity does), so that they are simulated and written back. Also ray casts and sphere overlaps
+// per second in that scene, each beside the same query in plain Bullet.
 #include <benchmark/benchmark.h>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -29,7 +31,7 @@ constexpr int kTriggers = 200;
 constexpr int kGrid = 32;          // bodies per row
 constexpr float kSpacing = 1.5f;   // world units between bodies
 constexpr float kStepSec = 0.02f;
-constexpr int kSettleSteps = 100;  // before measuring: bodies have landed, contacts are steady
+constexpr int kSettleSteps = 250;  // before measuring: bodies have landed and fallen asleep, contacts are steady
 
 Vector3 BodyPosition(int i) {
     // Rows of spheres, every third one dropped from a little higher.
@@ -72,6 +74,8 @@ struct OurScene {
     }
     ~OurScene() { engine::ResetProcess(); }
     void Step() { world->FixedStep(kStepSec); }
+    /// Wakes every body, as a change of gravity does.
+    void WakeAll() { engine::Physics::set_gravity(engine::Physics::gravity()); }
 
     engine::PhysicsWorld* world = nullptr;
     std::vector<engine::GameObject*> bodies;
@@ -120,6 +124,10 @@ struct RawScene {
         statics.push_back(std::move(object));
     }
     void Step() { world.stepSimulation(kStepSec, 0, kStepSec); }
+    void WakeAll() {
+        for (auto& body : bodies) body->activate(true);
+        world.setGravity(world.getGravity());
+    }
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
@@ -131,29 +139,37 @@ struct RawScene {
     std::vector<std::unique_ptr<btCollisionObject>> statics;
 };
 
-void BM_StepOurLayer(benchmark::State& state) {
-    OurScene scene;
-    for (auto _ : state) scene.Step();
+// Not inlined, so that an instruction count can be taken of the steps alone
+// (valgrind --tool=callgrind --toggle-collect='*StepMeasured*').
+template <typename Scene>
+[[gnu::noinline]] void StepMeasured(Scene& scene, bool awake) {
+    if (awake) scene.WakeAll();
+    scene.Step();
 }
-BENCHMARK(BM_StepOurLayer)->Unit(benchmark::kMillisecond);
 
-void BM_StepRawBullet(benchmark::State& state) {
-    RawScene scene;
-    for (auto _ : state) scene.Step();
+template <typename Scene>
+void Steps(benchmark::State& state, bool awake) {
+    Scene scene;
+    for (auto _ : state) StepMeasured(scene, awake);
 }
-BENCHMARK(BM_StepRawBullet)->Unit(benchmark::kMillisecond);
+void BM_StepOurLayer(benchmark::State& state, bool awake) { Steps<OurScene>(state, awake); }
+void BM_StepRawBullet(benchmark::State& state, bool awake) { Steps<RawScene>(state, awake); }
+BENCHMARK_CAPTURE(BM_StepOurLayer, Asleep, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StepRawBullet, Asleep, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StepOurLayer, Awake, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StepRawBullet, Awake, true)->Unit(benchmark::kMillisecond);
 
 /// Both side by side, step for step, so that the ratio compares the same moments of the scene.
-void BM_StepOverheadRatio(benchmark::State& state) {
+void BM_StepOverheadRatio(benchmark::State& state, bool awake) {
     OurScene ours;
     RawScene raw;
     using Clock = std::chrono::steady_clock;
     Clock::duration oursTotal{}, rawTotal{};
     for (auto _ : state) {
         auto t0 = Clock::now();
-        ours.Step();
+        StepMeasured(ours, awake);
         auto t1 = Clock::now();
-        raw.Step();
+        StepMeasured(raw, awake);
         auto t2 = Clock::now();
         oursTotal += t1 - t0;
         rawTotal += t2 - t1;
@@ -165,7 +181,8 @@ void BM_StepOverheadRatio(benchmark::State& state) {
     state.counters["raw_ms"] = ms(rawTotal);
     state.counters["ratio"] = ms(oursTotal) / ms(rawTotal);
 }
-BENCHMARK(BM_StepOverheadRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StepOverheadRatio, Asleep, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StepOverheadRatio, Awake, true)->Unit(benchmark::kMillisecond);
 
 /// Random points over the scene, the same sequence every run.
 class Points {

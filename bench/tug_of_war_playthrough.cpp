@@ -1,5 +1,5 @@
 // A whole tug-of-war level played headless by its bot, from the start page to the win page:
-// simulated seconds per wall-clock second (target: at least 1000), and the process's peak memory.
+// simulated seconds per CPU second (target: at least 2000), and the process's peak memory.
 #include "autoplay/TugOfWarBot.h"
 #include "bench/support/BotPlaythrough.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"

@@ -1,10 +1,13 @@
 // BotPlaythrough: a whole level played headless by its bot, from the start page to a result page,
-// as a Google Benchmark: simulated seconds per wall-clock second, wins, and the peak memory.
+// as a Google Benchmark: simulated seconds per CPU second of the process (what a busy machine does
+// not move) and per wall-clock second, wins, and the peak memory.
 #pragma once
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -38,9 +41,18 @@ double PlayOnce(int buildIndex, std::uint32_t seed, bool& won) {
     return frames * kFrameSec;
 }
 
+/// The CPU time this process has used, in seconds.
+inline double ProcessCpuSec() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// One play per iteration, a new seed each time; the counters cover all of them.
 template <typename BotT>
 void RunPlaythroughs(benchmark::State& state, int buildIndex) {
+    const double cpuStart = ProcessCpuSec();
+    const auto wallStart = std::chrono::steady_clock::now();
     double simulatedSec = 0;
     int plays = 0, wins = 0;
     std::uint32_t seed = 1;
@@ -50,10 +62,13 @@ void RunPlaythroughs(benchmark::State& state, int buildIndex) {
         ++plays;
         wins += won ? 1 : 0;
     }
+    const double cpuSec = ProcessCpuSec() - cpuStart;
+    const double wallSec = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     engine::ResetProcess();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["simulated_s_per_wall_s"] = benchmark::Counter(simulatedSec, benchmark::Counter::kIsRate);
+    state.counters["simulated_s_per_cpu_s"] = simulatedSec / cpuSec;
+    state.counters["simulated_s_per_wall_s"] = simulatedSec / wallSec;
     state.counters["simulated_s_per_play"] = simulatedSec / plays;
     state.counters["wins_per_play"] = static_cast<double>(wins) / plays;
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB

@@ -67,12 +67,13 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Physics callbacks, delivered after the fixed step to the components of both objects.
+    // Physics callbacks, delivered after the fixed step to the components of both objects. The Stay
+    // callbacks' own bodies, like the frame hooks', tell that a class has none.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { emptyFrameHooks_ |= kTriggerStayHook; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(Collision& /*collision*/) {}
-    virtual void OnCollisionStay(Collision& /*collision*/) {}
+    virtual void OnCollisionStay(Collision& /*collision*/) { emptyFrameHooks_ |= kCollisionStayHook; }
     virtual void OnCollisionExit(Collision& /*collision*/) {}
 
     // Pointer callbacks on 3D objects (a ray from the main camera) and on UI elements.
@@ -83,9 +84,17 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ContactTracker;
     template <typename T, ListOrder> friend class ComponentList;
 
-    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    // The Stay callbacks come in every step for every resting contact: found empty, they are skipped too.
+    enum FrameHook : std::uint8_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kTriggerStayHook = 8,
+        kCollisionStayHook = 16
+    };
 
     GameObject* owner_ = nullptr;
     std::uint64_t creationSerial_ = 0;  // rises with every component the engine creates

@@ -289,3 +289,22 @@ TEST_F(ContactEventsTest, ATriggerOnAFallingBodyFollowsItAndSensesTheFloorFirst)
     EXPECT_EQ(*first, "sensor trigger-enter floor");
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
 }
+
+TEST_F(ContactEventsTest, RestingContactsKeepTheirStayForListenersAddedLaterAndStartAgainWhenAShapeReturns) {
+    BoxCollider* ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    Rigidbody* ball = Ball("ball", {0, 0.5f, 0});
+    FixedSteps(200);  // at rest and asleep: the same pairs in every step, and nobody listening
+    ASSERT_TRUE(ball->IsSleeping());
+
+    Record(ball->gameObject());
+    FixedSteps(3);
+    EXPECT_EQ(EventsOf("ball collision"), std::vector<std::string>(3, "ball collision-stay ground"));
+
+    ground->set_enabled(false);  // forgotten without an Exit; back while touching: a fresh Enter
+    FixedSteps(1);
+    ground->set_enabled(true);
+    FixedSteps(2);
+    EXPECT_EQ(CountEvents("ball collision-exit ground"), 0);
+    EXPECT_EQ(CountEvents("ball collision-enter ground"), 1);
+    EXPECT_EQ(EventsOf("ball collision").back(), "ball collision-stay ground");
+}

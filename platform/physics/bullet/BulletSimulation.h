@@ -59,30 +59,60 @@ public:
     static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);
 
 private:
-    void Sync(bool beforeStep);
+    /// Bullet's default pools hold 4,096 manifolds and algorithms, megabytes cleared for every new
+    /// world (every scene load of a level); a level has tens of pairs, and more come from the heap.
+    static btDefaultCollisionConstructionInfo SmallPools();
+
+    // The step's flow (BulletSimulation.cpp).
+    /// Every record made to match its component and transforms: before a step (`beforeStep`, the
+    /// fields too) or a query.
+    void SyncRecords(bool beforeStep);
+    void SyncLayerCollisions();
+
+    // Records and owners (Registration.cpp).
     void AttachPending();
     void Attach(ShapeRecord& shape);
     void Detach(ShapeRecord& shape);
     void Adopt(BodyRecord& body);
     BodyRecord* NearestBody(const Collider& collider) const;
+    void MarkForRebuild(BodyRecord& body);
 
+    // Building (BodyBuilding.cpp).
     void CreateBody(BodyRecord& body);
     void RebuildBody(BodyRecord& body);
     void ApplyDynamics(BodyRecord& body);
+    void TakeOutOfWorld(BodyRecord& body);
+    void BuildStatic(ShapeRecord& shape, const Pose& pose);
+    void AddObject(ShapeRecord& shape);
+    void RemoveObject(ShapeRecord& shape);
+    /// Rebuilds the Bullet shape when the geometry, trigger flag or scale changed; true if it did.
+    bool EnsureShape(ShapeRecord& shape, Vector3 scale);
+    bool ShapeChanged(const ShapeRecord& shape, Vector3 scale) const;
+    bool GeometryChanged(const ShapeRecord& shape) const;
+
+    // Transforms and bodies (TransformSync.cpp).
     /// Whether a transform of the body or of its shapes was written since the body last matched them.
     bool PosesChanged(const BodyRecord& body) const;
     /// Queries need only poses and geometry; the dynamics fields wait for the step. Without a
     /// transform written since the last sync (`posesWritten` false) no pose is looked at.
     void SyncBody(BodyRecord& body, bool beforeStep, bool posesWritten);
+    /// Every static shape; those StaticUnchanged finds as they were are passed over.
+    void SyncStatics(bool beforeStep, bool posesWritten);
+    bool StaticUnchanged(const ShapeRecord& shape, bool beforeStep, bool posesWritten) const;
+    void SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten);
+    /// Layers: an object whose layer changed, or every object when the matrix changed, is paired again.
+    void SyncLayer(btCollisionObject& object, int& seen, int layer);
     void ApplyPendingMotion(BodyRecord& body);
     /// Puts the body where `pose` (its object's world pose) says, as a teleport that keeps velocity.
     void PlaceBody(BodyRecord& body, const Pose& pose);
     void PlaceFollowers(BodyRecord& body);
-    void TakeOutOfWorld(BodyRecord& body);
+    btTransform BodyFrame(const BodyRecord& body, const Pose& pose) const;
+    /// Wakes the dynamic bodies touching the object's bounds: it is about to move, change or go.
+    void WakeAround(const btCollisionObject& object);
     void WriteBack();
     void WriteBackPose(BodyRecord& body);
 
-    // Kinematic bodies carried by their parent (CarriedGroup).
+    // Kinematic bodies carried by their parent (CarriedGroups.cpp).
     bool Carriable(const BodyRecord& body) const;
     void Carry(BodyRecord& body);
     void Uncarry(BodyRecord& body);
@@ -91,19 +121,7 @@ private:
     void SyncGroups();
     void FlushGroups();
 
-    void BuildStatic(ShapeRecord& shape, const Pose& pose);
-    void SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten);
-    /// Layers: an object whose layer changed, or every object when the matrix changed, is paired again.
-    void SyncLayer(btCollisionObject& object, int& seen, int layer);
-    void SyncLayerCollisions();
-    void AddObject(ShapeRecord& shape);
-    void RemoveObject(ShapeRecord& shape);
-    /// Wakes the dynamic bodies touching the object's bounds: it is about to move, change or go.
-    void WakeAround(const btCollisionObject& object);
-    /// Rebuilds the Bullet shape when the geometry, trigger flag or scale changed; true if it did.
-    bool EnsureShape(ShapeRecord& shape, Vector3 scale);
-    bool ShapeChanged(const ShapeRecord& shape, Vector3 scale) const;
-    bool GeometryChanged(const ShapeRecord& shape) const;
+    // The sync before a query (QuerySync.cpp).
     /// For a query: syncs only the shapes whose transforms or geometry changed since the last sync.
     void SyncChangedShapes();
     /// Marks the shapes on and below the transforms written since the last query (ShapeWatch::written).
@@ -112,11 +130,10 @@ private:
     /// The end of a query's sync: every record matches the transforms now.
     void ForgetWrites();
 
-    void MarkForRebuild(BodyRecord& body);
-    btTransform BodyFrame(const BodyRecord& body, const Pose& pose) const;
+    // Queries (Queries.cpp).
     float ReachFrom(Vector3 origin) const;
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{SmallPools()};
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
@@ -147,8 +164,8 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::uint64_t queryStamp_ = 0;
     std::uint64_t syncedPoseStamp_ = 0;  // Transform::LatestPoseStamp() at the end of the last sync
-    bool boundsStale_ = false;
-    bool anyAsleep_ = false;  // some body fell asleep in a step; only bodies can, only in a step  // the step moved bodies after Bullet last computed their bounds
+    bool boundsStale_ = false;  // the step moved bodies after Bullet last computed their bounds
+    bool anyAsleep_ = false;  // some body fell asleep in a step; only bodies can, only in a step
 };
 
 }  // namespace engine

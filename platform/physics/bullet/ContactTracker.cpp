@@ -23,8 +23,32 @@ bool ContactTracker::Before(const Pair& x, const Pair& y) {
     return std::tie(x.a->serial, x.b->serial, x.trigger) < std::tie(y.a->serial, y.b->serial, y.trigger);
 }
 
+bool ContactTracker::SamePair(const Pair& x, const Pair& y) {
+    return x.a == y.a && x.b == y.b && x.trigger == y.trigger;
+}
+
 void ContactTracker::Collect(btDispatcher& dispatcher) {
-    current_.clear();
+    Read(dispatcher);
+    events_.clear();
+    ended_.clear();
+    if (SameAsLastStep()) {
+        // The same pairs touch: each keeps its place, and only its points are new.
+        for (size_t k = 0; k < pairs_.size(); ++k) {
+            const Pair& now = read_[order_[k]];
+            pairs_[k].firstPoint = now.firstPoint;
+            pairs_[k].pointCount = now.pointCount;
+            events_.push_back({Phase::Stay, static_cast<std::uint32_t>(k)});
+        }
+        return;
+    }
+    Rebuild();
+    seen_.clear();
+    for (const Pair& p : read_) seen_.push_back({p.a, p.b, p.a->serial, p.b->serial, p.trigger});
+    forgotten_ = false;
+}
+
+void ContactTracker::Read(btDispatcher& dispatcher) {
+    read_.clear();
     points_.clear();
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -48,70 +72,100 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
         }
         auto touching = static_cast<std::uint32_t>(points_.size()) - start;
         if (touching == 0) continue;
-        current_.push_back({swap ? s1 : s0, swap ? s0 : s1, trigger, start, touching});
+        read_.push_back({swap ? s1 : s0, swap ? s0 : s1, trigger, false, start, touching});
     }
-    std::sort(current_.begin(), current_.end(), Before);
-    auto same = [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b && x.trigger == y.trigger; };
-    current_.erase(std::unique(current_.begin(), current_.end(), same), current_.end());
+}
 
-    // Both lists are sorted: one merge gives every Enter, Stay and Exit in pair order.
-    events_.clear();
+bool ContactTracker::SameAsLastStep() const {
+    if (forgotten_ || read_.size() != seen_.size()) return false;
+    for (size_t i = 0; i < read_.size(); ++i) {
+        const Pair& now = read_[i];
+        const Seen& then = seen_[i];
+        // The records are alive (they are in this step's manifolds); the serials tell a record
+        // from a newer one in the same memory.
+        if (now.a != then.a || now.b != then.b || now.trigger != then.trigger || now.a->serial != then.aSerial ||
+            now.b->serial != then.bSerial)
+            return false;
+    }
+    return true;
+}
+
+void ContactTracker::Rebuild() {
+    sorting_.resize(read_.size());
+    for (size_t i = 0; i < read_.size(); ++i) sorting_[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(sorting_.begin(), sorting_.end(),
+                     [this](std::uint32_t x, std::uint32_t y) { return Before(read_[x], read_[y]); });
+    merged_.clear();
+    order_.clear();
+    for (std::uint32_t i : sorting_) {
+        if (!merged_.empty() && SamePair(merged_.back(), read_[i])) continue;  // the first manifold's points
+        merged_.push_back(read_[i]);
+        order_.push_back(i);
+    }
+
+    // Both lists are sorted: one merge gives every Enter, Stay and Exit in pair order. Forgotten
+    // pairs get nothing.
     size_t i = 0, j = 0;
-    while (i < current_.size() || j < previous_.size()) {
-        if (j == previous_.size() || (i < current_.size() && Before(current_[i], previous_[j]))) {
-            QueueEvent(Phase::Enter, current_[i++]);
-        } else if (i == current_.size() || Before(previous_[j], current_[i])) {
-            QueueEvent(Phase::Exit, previous_[j++]);
+    while (true) {
+        while (j < pairs_.size() && pairs_[j].gone) ++j;
+        if (i == merged_.size() && j == pairs_.size()) break;
+        if (j == pairs_.size() || (i < merged_.size() && Before(merged_[i], pairs_[j]))) {
+            events_.push_back({Phase::Enter, static_cast<std::uint32_t>(i++)});
+        } else if (i == merged_.size() || Before(pairs_[j], merged_[i])) {
+            Pair ended = pairs_[j++];
+            ended.pointCount = 0;  // an Exit has no contacts
+            events_.push_back({Phase::Exit, static_cast<std::uint32_t>(ended_.size())});
+            ended_.push_back(ended);
         } else {
-            QueueEvent(Phase::Stay, current_[i++]);
+            events_.push_back({Phase::Stay, static_cast<std::uint32_t>(i++)});
             ++j;
         }
     }
-    previous_.swap(current_);
+    pairs_.swap(merged_);
 }
 
-void ContactTracker::QueueEvent(Phase phase, const Pair& pair) {
-    bool exit = phase == Phase::Exit;
-    events_.push_back({phase, pair.trigger, pair.a->collider, pair.b->collider, pair.a->serial, pair.b->serial,
-                       exit ? 0 : pair.firstPoint, exit ? 0 : pair.pointCount});
-}
-
-bool ContactTracker::BothInSimulation(const Event& event) {
-    Collider* a = event.a.get();
-    Collider* b = event.b.get();
-    return a && b && a->record_ && b->record_ && a->record_->serial == event.aSerial &&
-           b->record_->serial == event.bSerial;
+const ContactTracker::Pair& ContactTracker::PairOf(const Event& event) const {
+    return event.phase == Phase::Exit ? ended_[event.pair] : pairs_[event.pair];
 }
 
 void ContactTracker::Dispatch() {
     // Indexing, not iterators: nothing a callback does reaches events_, but keep it plainly safe.
+    // Callbacks only mark pairs gone (Forget), so the pairs stay where the events point.
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event& event = events_[i];
-        if (!BothInSimulation(event)) continue;
-        Deliver(event, *event.a, *event.b, true);
-        if (!BothInSimulation(event)) continue;
-        Deliver(event, *event.b, *event.a, false);
+        const Pair& pair = PairOf(event);
+        if (pair.gone) continue;
+        Deliver(event, pair, *pair.a->collider, *pair.b->collider, true);
+        if (pair.gone) continue;
+        Deliver(event, pair, *pair.b->collider, *pair.a->collider, false);
     }
     events_.clear();
+    ended_.clear();
 }
 
-void ContactTracker::Deliver(const Event& event, Collider& self, Collider& other, bool selfIsA) {
-    if (!event.trigger) FillCollision(event, self, other, selfIsA);
+void ContactTracker::Deliver(const Event& event, const Pair& pair, Collider& self, Collider& other, bool selfIsA) {
     GameObject* own = &self.gameObject();
     BodyRecord* body = self.record_->body;
     GameObject* bodyObject = body ? &body->rigidbody->gameObject() : nullptr;
     GameObject* targets[] = {own, bodyObject != own ? bodyObject : nullptr};
+    // A Stay goes to every resting contact in every step: a class found without it is passed over.
+    std::uint8_t empty = event.phase != Phase::Stay ? 0
+                         : pair.trigger             ? Component::kTriggerStayHook
+                                                    : Component::kCollisionStayHook;
     bool calledAny = false;  // only a callback can take a collider out; Dispatch checked before
     for (GameObject* target : targets) {
         if (!target) continue;
         const auto& components = target->components();
         // Components added by a callback get the next event, not this one.
         for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
-            if (calledAny && !BothInSimulation(event)) return;
+            if (calledAny && pair.gone) return;
             Component* c = components[i].get();
+            if ((c->emptyFrameHooks_ & empty) != 0) continue;
             if (!c->isActiveAndEnabled() || target->destroyPending()) continue;
+            // Filled before the first call, once for all of this side's components.
+            if (!calledAny && !pair.trigger) FillCollision(event, pair, self, other, selfIsA);
             calledAny = true;
-            if (event.trigger) {
+            if (pair.trigger) {
                 switch (event.phase) {
                     case Phase::Enter: c->OnTriggerEnter(other); break;
                     case Phase::Stay: c->OnTriggerStay(other); break;
@@ -128,25 +182,38 @@ void ContactTracker::Deliver(const Event& event, Collider& self, Collider& other
     }
 }
 
-void ContactTracker::FillCollision(const Event& event, Collider& self, Collider& other, bool selfIsA) {
+void ContactTracker::FillCollision(const Event& event, const Pair& pair, Collider& self, Collider& other,
+                                   bool selfIsA) {
     collision_.collider = &other;
     collision_.rigidbody = other.record_->body ? other.record_->body->rigidbody : nullptr;
     collision_.contacts.clear();
-    for (std::uint32_t k = 0; k < event.pointCount; ++k) {
-        const Point& p = points_[event.firstPoint + k];
+    std::uint32_t count = event.phase == Phase::Exit ? 0 : pair.pointCount;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const Point& p = points_[pair.firstPoint + k];
         collision_.contacts.push_back({p.position, selfIsA ? p.normal : -p.normal, p.separation, &self, &other});
     }
 }
 
 void ContactTracker::Forget(const ShapeRecord* shape) {
-    std::erase_if(previous_, [shape](const Pair& p) { return p.a == shape || p.b == shape; });
+    // Marked, not erased: a callback being delivered may be the one that took the shape out.
+    for (std::vector<Pair>* list : {&pairs_, &ended_})
+        for (Pair& p : *list)
+            if (!p.gone && (p.a == shape || p.b == shape)) {
+                p.gone = true;
+                forgotten_ = true;
+            }
 }
 
 void ContactTracker::Clear() {
-    previous_.clear();
-    current_.clear();
+    read_.clear();
+    seen_.clear();
+    order_.clear();
+    pairs_.clear();
+    merged_.clear();
+    ended_.clear();
     points_.clear();
     events_.clear();
+    forgotten_ = false;
 }
 
 }  // namespace engine

@@ -2,14 +2,17 @@
 //
 // After a step it reads the dispatcher's contact manifolds, compares the touching pairs with the
 // previous step's, and queues the events; Dispatch then delivers them, re-checking before every
-// call that both colliders are still alive and in the simulation, so callbacks may destroy,
-// deactivate or disable anything. A shape that leaves the simulation is forgotten: no Exit.
+// call that both colliders are still in the simulation, so callbacks may destroy, deactivate or
+// disable anything. A shape that leaves the simulation is forgotten: no Exit.
+//
+// The set of touching pairs is kept from step to step. When the manifolds name the same pairs in
+// the same order as in the previous step (resting bodies, sleeping ones above all), the pairs keep
+// their sorted order and every event is a Stay: nothing is sorted or compared again.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 
@@ -28,14 +31,24 @@ public:
     void Clear();
 
 private:
-    enum class Phase { Enter, Stay, Exit };
+    enum class Phase : std::uint8_t { Enter, Stay, Exit };
 
     struct Pair {
         ShapeRecord* a;  // the lower serial
         ShapeRecord* b;
         bool trigger;
+        bool gone;  // a shape of it left the simulation since it was read
         std::uint32_t firstPoint;
         std::uint32_t pointCount;
+    };
+    /// Who a manifold named in the last step, in the dispatcher's order: records with their
+    /// serials, since a record's memory may be reused by a newer one.
+    struct Seen {
+        const ShapeRecord* a;
+        const ShapeRecord* b;
+        std::uint64_t aSerial;
+        std::uint64_t bSerial;
+        bool trigger;
     };
     struct Point {
         Vector3 position;
@@ -44,26 +57,32 @@ private:
     };
     struct Event {
         Phase phase;
-        bool trigger;
-        Ref<Collider> a;
-        Ref<Collider> b;
-        std::uint64_t aSerial;  // the registrations the pair was seen with
-        std::uint64_t bSerial;
-        std::uint32_t firstPoint;
-        std::uint32_t pointCount;
+        std::uint32_t pair;  // in pairs_ (Enter, Stay) or ended_ (Exit)
     };
 
     static bool Before(const Pair& x, const Pair& y);
-    static bool BothInSimulation(const Event& event);
-    void QueueEvent(Phase phase, const Pair& pair);
-    void Deliver(const Event& event, Collider& self, Collider& other, bool selfIsA);
-    void FillCollision(const Event& event, Collider& self, Collider& other, bool selfIsA);
+    static bool SamePair(const Pair& x, const Pair& y);
+    /// The touching manifolds, in the dispatcher's order, into read_ and points_.
+    void Read(btDispatcher& dispatcher);
+    /// Whether read_ names the pairs the last step's manifolds named, in the same order.
+    bool SameAsLastStep() const;
+    /// Sorts read_ into the pair order and merges it with the last step's pairs.
+    void Rebuild();
+    const Pair& PairOf(const Event& event) const;
+    void Deliver(const Event& event, const Pair& pair, Collider& self, Collider& other, bool selfIsA);
+    void FillCollision(const Event& event, const Pair& pair, Collider& self, Collider& other, bool selfIsA);
 
-    std::vector<Pair> previous_;  // sorted by Before
-    std::vector<Pair> current_;
+    std::vector<Pair> read_;             // this step's touching manifolds, in the dispatcher's order
+    std::vector<Seen> seen_;             // the last step's read_
+    std::vector<std::uint32_t> order_;   // pairs_[k] was read as read_[order_[k]]
+    std::vector<std::uint32_t> sorting_;  // scratch
+    std::vector<Pair> pairs_;   // touching now, sorted by Before, one per pair
+    std::vector<Pair> merged_;  // scratch: the next pairs_
+    std::vector<Pair> ended_;   // touching in the last step, not in this one
     std::vector<Point> points_;
     std::vector<Event> events_;
-    Collision collision_;  // reused for every collision callback
+    bool forgotten_ = false;  // a pair was forgotten since the last Collect
+    Collision collision_;     // reused for every collision callback
 };
 
 }  // namespace engine
