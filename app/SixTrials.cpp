@@ -5,7 +5,11 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/ShippedSettings.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserApp.h"
+#else
 #include "app/desktop/DesktopApp.h"
+#endif
 
 namespace app {
 
@@ -44,7 +48,11 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
         } else {
             // A person playing gets a new game each time; the summary line tells the seed to replay it.
             if (!commandLine.seedGiven) commandLine.session.seed = std::random_device{}();
+#ifdef __EMSCRIPTEN__
+            exitCode = RunBrowser(commandLine, GameContent::Game(), out, err);
+#else
             exitCode = RunDesktop(commandLine, GameContent::Game(), out, err);
+#endif
         }
         if (!out) throw OutputError("cannot write the summary line to the standard output");
         return exitCode;

@@ -2,7 +2,7 @@
 // strings DejaVu has no glyphs for, when one is installed), kept while they are being drawn.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include <SDL_ttf.h>
 
