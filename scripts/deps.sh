@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libbullet-dev libglm-dev libfmt-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libx11-dev libbullet-dev libglm-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   libcli11-dev nlohmann-json3-dev libtomlplusplus-dev dpkg-dev
   clang libclang-rt-dev

@@ -18,13 +18,14 @@ public:
     /// Without a close control the page says when the advertisement closes by itself (a recording,
     /// which replays headless where advertisements close so).
     void set_closable(bool closable) { closable_ = closable; }
-    /// A release of the pointer over the overlay at `gamePx`; on the close control, closes the ad.
-    void Click(engine::Vector2 gamePx, int viewWidthPx, int viewHeightPx);
+    /// A release of the pointer over the overlay at `point` (reference view); on the close control,
+    /// closes the ad.
+    void Click(engine::Vector2 point);
     /// Draws the page over the game view.
-    void Draw(UiRenderer& ui, int viewWidthPx, int viewHeightPx) const;
+    void Draw(UiRenderer& ui) const;
 
-    /// Where the close control sits in a view of this size (game pixels, y up).
-    static engine::Rect CloseRect(int viewWidthPx, int viewHeightPx);
+    /// Where the close control sits (reference view, y up).
+    static engine::Rect CloseRect();
 
 private:
     std::optional<engine::Ads::AdService::ShowingAd> showing_;

@@ -30,11 +30,11 @@ double FramePeriodSec() {
 }
 
 /// A line of text across the top of the view on a dark band ("Sound off", "Paused").
-void DrawBanner(UiRenderer& ui, const std::string& text, int viewWidthPx, int viewHeightPx) {
-    const float w = static_cast<float>(viewWidthPx), h = static_cast<float>(viewHeightPx), unit = h / 1920.0f;
-    engine::Rect band{w * 0.2f, h - 260 * unit, w * 0.6f, 130 * unit};
-    ui.painter().Fill(band, {0, 0, 0, 0.7f});
-    ui.DrawLabel(text, static_cast<int>(70 * unit), band, engine::Color::white(), engine::TextAnchor::MiddleCenter);
+void DrawBanner(UiRenderer& ui, const std::string& text) {
+    constexpr float w = kReferenceWidth, h = kReferenceHeight;
+    engine::Rect band{w * 0.2f, h - 260, w * 0.6f, 130};
+    ui.Fill(band, {0, 0, 0, 0.7f});
+    ui.DrawLabel(text, 70, band, engine::Color::white(), engine::TextAnchor::MiddleCenter);
 }
 
 /// How long the mute choice stays on screen.
@@ -57,11 +57,8 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     AudioOut audio;
 
     int drawableWidth = 0, drawableHeight = 0;
-    window->DrawableSize(drawableWidth, drawableHeight);
-    GameViewport view = GameViewport::Fit(drawableWidth, drawableHeight);
+    GameViewport view;
     SessionOptions options = commandLine.session;
-    options.screenWidth = view.width;
-    options.screenHeight = view.height;
     bool unattended = options.autoplay || options.input.has_value() || options.monkeySeed.has_value();
     // A recording replays headless, where advertisements close by themselves: here too, and only so.
     bool recording = !options.recordPath.empty();
@@ -82,22 +79,33 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     int exitCode = 0;
     double lastFrameSec = kFixedFrameSec;  // wall-clock time the previous frame took (the first: 1/60 s)
     auto frameStart = Clock::now();
-    while (true) {
-        // 1. Devices: the view follows the window's size; events become the engine's input, or
-        //    work the advertisement on screen.
+    // The view follows the drawable as it is now, whatever changed it: a resize, full screen, a move
+    // to another display. Asked each frame, after every size event and before drawing.
+    auto followDrawable = [&] {
         window->DrawableSize(drawableWidth, drawableHeight);
         view = GameViewport::Fit(drawableWidth, drawableHeight);
         float perUnitX = 1, perUnitY = 1;
         window->PixelsPerUnit(perUnitX, perUnitY);
         devices.SetView(view, drawableWidth, drawableHeight, perUnitX, perUnitY);
-        engine::Screen::SetResolution(view.width, view.height);
+    };
+    while (true) {
+        // 1. Devices: events become the engine's input, or work the advertisement on screen.
+        followDrawable();
         adOverlay.Update();
         devices.set_overlayActive(adOverlay.visible());
         SDL_Event event;
-        while (SDL_PollEvent(&event)) devices.Handle(event);
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                  event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+                followDrawable();  // the events after it are placed in the new view
+            devices.Handle(event);
+        }
         if (devices.quitRequested()) break;
-        if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click, view.width, view.height);
-        if (devices.TakeFullScreenToggle()) window->ToggleFullScreen();
+        if (auto click = devices.TakeOverlayClick()) adOverlay.Click(*click);
+        if (devices.TakeFullScreenToggle()) {
+            window->ToggleFullScreen();
+            followDrawable();
+        }
         if (devices.TakeMuteToggle()) {
             audio.set_muted(!audio.muted());
             notice = audio.muted() ? "Sound off" : "Sound on";
@@ -127,11 +135,11 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         // 4. The picture: scene, effects and UI, then the advertisement and the desktop's notes over them.
         renderer->Draw(drawableWidth, drawableHeight, view);
         adOverlay.Update();
-        adOverlay.Draw(renderer->ui(), view.width, view.height);
+        adOverlay.Draw(renderer->ui());
         if (away)
-            DrawBanner(renderer->ui(), "Paused", view.width, view.height);
+            DrawBanner(renderer->ui(), "Paused");
         else if (Clock::now() < noticeUntil)
-            DrawBanner(renderer->ui(), notice, view.width, view.height);
+            DrawBanner(renderer->ui(), notice);
         renderer->EndFrame();
 
         // 5. The screenshot, once its moment has come.

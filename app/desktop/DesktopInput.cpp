@@ -3,7 +3,8 @@
 namespace app {
 
 namespace {
-// Mouse axes in the units desktop controls expect: a tenth per pixel of motion and per wheel notch.
+// Mouse axes in the units desktop controls expect: a tenth per pixel of motion (of the reference
+// view, so a look around feels the same in any window) and per wheel notch.
 constexpr float kMouseAxisPerPixel = 0.1f;
 constexpr float kWheelAxisPerNotch = 0.1f;
 }  // namespace
@@ -92,8 +93,10 @@ void DesktopInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             PointerMove(mouseX(event.motion.x), mouseY(event.motion.y));
-            state.axes["Mouse X"] += static_cast<float>(event.motion.xrel) * kMouseAxisPerPixel;
-            state.axes["Mouse Y"] -= static_cast<float>(event.motion.yrel) * kMouseAxisPerPixel;
+            state.axes["Mouse X"] += mouseX(event.motion.xrel) * kReferenceWidth / static_cast<float>(view_.width) *
+                                     kMouseAxisPerPixel;
+            state.axes["Mouse Y"] -= mouseY(event.motion.yrel) * kReferenceHeight / static_cast<float>(view_.height) *
+                                     kMouseAxisPerPixel;
             break;
         case SDL_MOUSEWHEEL:
             if (event.wheel.which != SDL_TOUCH_MOUSEID)
@@ -123,18 +126,18 @@ void DesktopInput::set_overlayActive(bool active) {
 
 void DesktopInput::PointerDown(float drawableX, float drawableY) {
     if (overlayActive_) return;
-    input_.state.pointerPosition = view_.ToGamePixels(drawableX, drawableY);
+    input_.state.pointerPosition = view_.ToReference(drawableX, drawableY);
     input_.state.pointerHeld = true;
     pressedThisFrame_ = true;
 }
 
 void DesktopInput::PointerUp(float drawableX, float drawableY) {
     if (overlayActive_) {
-        overlayClick_ = view_.ToGamePixels(drawableX, drawableY);
+        overlayClick_ = view_.ToReference(drawableX, drawableY);
         return;
     }
     engine::InputState& state = input_.state;
-    state.pointerPosition = view_.ToGamePixels(drawableX, drawableY);
+    state.pointerPosition = view_.ToReference(drawableX, drawableY);
     // Pressed and let go before the engine saw it held: still a tap.
     if (pressedThisFrame_) state.pointerTapped = true;
     state.pointerHeld = false;
@@ -142,7 +145,7 @@ void DesktopInput::PointerUp(float drawableX, float drawableY) {
 
 void DesktopInput::PointerMove(float drawableX, float drawableY) {
     if (overlayActive_) return;
-    input_.state.pointerPosition = view_.ToGamePixels(drawableX, drawableY);
+    input_.state.pointerPosition = view_.ToReference(drawableX, drawableY);
 }
 
 void DesktopInput::ReleaseAll() {

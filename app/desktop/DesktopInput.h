@@ -1,5 +1,6 @@
 // DesktopInput: turns the window's mouse, touch and keyboard events into the engine's input — the
-// primary pointer in game pixels, held keys, and the "Mouse X/Y" and "Mouse ScrollWheel" axes.
+// primary pointer in pixels of the reference view, held keys, and the "Mouse X/Y" and
+// "Mouse ScrollWheel" axes.
 #pragma once
 
 #include <SDL.h>
@@ -26,7 +27,7 @@ public:
     /// While an overlay covers the game, the pointer works the overlay and keys do nothing: the game
     /// sees everything let go, and each release is kept for TakeOverlayClick.
     void set_overlayActive(bool active);
-    /// Where the pointer was released over the overlay since the last call (game pixels).
+    /// Where the pointer was released over the overlay since the last call (reference view).
     std::optional<engine::Vector2> TakeOverlayClick() { return std::exchange(overlayClick_, std::nullopt); }
     /// Esc or the window's close button.
     bool quitRequested() const { return quit_; }

@@ -10,6 +10,8 @@
 #include <link.h>
 #endif
 
+#include "app/desktop/X11Desktop.h"
+
 namespace app {
 
 namespace {
@@ -74,11 +76,44 @@ Window::~Window() {
 }
 
 void Window::ToggleFullScreen() {
-    bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (coveringFrom_) {
+        SDL_SetWindowSize(window_, coveringFrom_->w, coveringFrom_->h);
+        SDL_SetWindowPosition(window_, coveringFrom_->x, coveringFrom_->y);
+        coveringFrom_.reset();
+        return;
+    }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return;
+    }
+    // SDL asks the window manager for full screen; with none running nothing would happen, and SDL
+    // would report the display's size for a window still as small as it was.
+    SDL_Rect display;
+    if (!HasWindowManager(window_) && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+        SDL_Rect from;
+        SDL_GetWindowPosition(window_, &from.x, &from.y);
+        SDL_GetWindowSize(window_, &from.w, &from.h);
+        coveringFrom_ = from;
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+bool Window::fullScreen() const {
+    return coveringFrom_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::DrawableSize(int& width, int& height) const {
+    // X11 windows have as many pixels as window units: the X server's size is the drawable's.
+    if (auto size = X11WindowSize(window_)) {
+        width = size->width;
+        height = size->height;
+        return;
+    }
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 void Window::PixelsPerUnit(float& x, float& y) const {
     int drawableW = 1, drawableH = 1, windowW = 1, windowH = 1;

@@ -33,11 +33,12 @@ void FrameRenderer::Draw(int drawableWidth, int drawableHeight, const GameViewpo
 
     // The scene, then the UI over it.
     if (camera) {
-        float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-        scene_.Draw(camera->projectionMatrix(aspect), camera->worldToCameraMatrix(),
+        // The reference view's aspect, which the camera's rays and screen points use: the picture
+        // agrees with them even when rounding has left the view a pixel off 9:16.
+        scene_.Draw(camera->projectionMatrix(engine::Camera::aspect()), camera->worldToCameraMatrix(),
                     ToGlm(camera->transform().position()), view.height);
     }
-    ui_.Draw(view.width, view.height);
+    ui_.Draw(view);
 }
 
 void FrameRenderer::EndFrame() {

@@ -16,7 +16,7 @@ public:
     /// Draws the current engine's scene and UI.
     void Draw(int drawableWidth, int drawableHeight, const GameViewport& view);
 
-    /// For overlays drawn over the frame, in game pixels of the view.
+    /// For overlays drawn over the frame, in pixels of the reference view.
     UiRenderer& ui() { return ui_; }
     /// After the overlays.
     void EndFrame();

@@ -21,8 +21,19 @@ GameViewport GameViewport::Fit(int drawableWidth, int drawableHeight) {
     return view;
 }
 
-engine::Vector2 GameViewport::ToGamePixels(float drawableX, float drawableY) const {
-    return {drawableX - static_cast<float>(x), static_cast<float>(y + height) - drawableY};
+engine::Vector2 GameViewport::ToReference(float drawableX, float drawableY) const {
+    // Each axis by its own scale: the view's edges are the reference view's, even when rounding
+    // has left the view a pixel off 9:16.
+    // Multiplied before divided, so whole pixels stay whole.
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    return {(drawableX - static_cast<float>(x)) * kReferenceWidth / w,
+            (static_cast<float>(y + height) - drawableY) * kReferenceHeight / h};
+}
+
+engine::Rect GameViewport::ToViewPixels(const engine::Rect& reference) const {
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    return {reference.x * w / kReferenceWidth, reference.y * h / kReferenceHeight, reference.width * w / kReferenceWidth,
+            reference.height * h / kReferenceHeight};
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/render/UiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Image.h"
@@ -38,24 +39,30 @@ float VerticalFraction(TextAnchor anchor) {
 
 }  // namespace
 
-void UiRenderer::Draw(int viewWidthPx, int viewHeightPx) {
+void UiRenderer::Draw(const GameViewport& view) {
+    view_ = view;
     engine::UI::CollectDrawList(items_);
-    painter_.Begin(viewWidthPx, viewHeightPx);
+    painter_.Begin(view.width, view.height);
     for (const engine::UI::DrawItem& item : items_) {
         if (auto* text = dynamic_cast<const engine::Text*>(item.graphic))
-            DrawLabel(text->text, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * item.pixelsPerUnit)),
-                      item.screenRect, text->color, text->alignment);
+            DrawLabel(text->text, static_cast<float>(text->fontSize) * item.pixelsPerUnit, item.screenRect, text->color,
+                      text->alignment);
         else if (dynamic_cast<const engine::Image*>(item.graphic))
-            painter_.Fill(item.screenRect, item.graphic->color);
+            Fill(item.screenRect, item.graphic->color);
     }
 }
 
+void UiRenderer::Fill(const engine::Rect& box, engine::Color color) { painter_.Fill(view_.ToViewPixels(box), color); }
+
 void UiRenderer::EndFrame() { texts_.EndFrame(); }
 
-void UiRenderer::DrawLabel(std::string_view text, int pixelSize, const engine::Rect& box, engine::Color color,
-                           engine::TextAnchor alignment) {
+void UiRenderer::DrawLabel(std::string_view text, float pixelSize, const engine::Rect& referenceBox,
+                           engine::Color color, engine::TextAnchor alignment) {
+    // Glyphs are rendered at the view's own size, not scaled from the reference's.
+    const engine::Rect box = view_.ToViewPixels(referenceBox);
+    const int viewPixelSize = std::max(1, static_cast<int>(std::lround(pixelSize * view_.scale())));
     TextCache::Align align = HorizontalAlign(alignment);
-    const TextImage* image = texts_.Get(text, pixelSize, static_cast<int>(std::lround(box.width)), align);
+    const TextImage* image = texts_.Get(text, viewPixelSize, static_cast<int>(std::lround(box.width)), align);
     if (!image) return;
     auto width = static_cast<float>(image->width), height = static_cast<float>(image->height);
     float x = align == TextCache::Align::Left     ? box.xMin()

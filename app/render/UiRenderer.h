@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/render/GameViewport.h"
 #include "app/render/Painter2D.h"
 #include "app/render/TextCache.h"
 #include "platform/ui/Text.h"
@@ -14,18 +15,22 @@ namespace app {
 
 class UiRenderer {
 public:
-    /// Draws into the current viewport, `viewWidthPx` x `viewHeightPx` game pixels.
-    void Draw(int viewWidthPx, int viewHeightPx);
+    /// Draws the canvases into the current viewport, the game view `view`: they are laid out in the
+    /// reference view and drawn at the view's own pixels, so texts stay sharp at any size.
+    void Draw(const GameViewport& view);
 
-    /// For overlays: `text` of `pixelSize` placed in `box` (game pixels) as `alignment` says.
-    void DrawLabel(std::string_view text, int pixelSize, const engine::Rect& box, engine::Color color,
+    /// For overlays, after Draw: `text` of `pixelSize` placed in `box` (both in reference pixels)
+    /// as `alignment` says.
+    void DrawLabel(std::string_view text, float pixelSize, const engine::Rect& box, engine::Color color,
                    engine::TextAnchor alignment);
-    Painter2D& painter() { return painter_; }
+    /// For overlays, after Draw: fills `box` (reference pixels).
+    void Fill(const engine::Rect& box, engine::Color color);
     /// After everything of the frame is drawn: lets go of texts no longer shown.
     void EndFrame();
 
 private:
     Painter2D painter_;
+    GameViewport view_;
     TextCache texts_;
     std::vector<engine::UI::DrawItem> items_;  // reused each frame
 };

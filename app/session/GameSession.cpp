@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/session/JsonLine.h"
+#include "app/session/ReferenceView.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
@@ -50,7 +51,8 @@ GameSession::GameSession(SessionOptions options, GameContent content)
         if (monkey_) monkey_->SceneLoaded(buildIndex);
     });
     engine.SetInputSource(std::make_shared<HostInput>(*this));
-    engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight);
+    // The game sees the reference view, however large the window or the phone it is shown on.
+    engine::Screen::SetResolution(kReferenceWidth, kReferenceHeight);
     engine::Random::InitState(options_.seed);
     if (content_.configure) {
         std::string error = content_.configure(options_.settings ? &*options_.settings : nullptr, options_.adsPolicy);

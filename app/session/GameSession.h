@@ -38,8 +38,6 @@ struct SessionOptions {
     std::optional<std::uint32_t> monkeySeed;
     bool untilResult = false;
     double secondsLimit = 0;  // run time (the sum of frame times) after which the run ends; 0: never
-    int screenWidth = 1080;   // the game view in pixels (engine::Screen)
-    int screenHeight = 1920;
 };
 
 /// A session that cannot start as asked (a level not in the build list, a trace that cannot be

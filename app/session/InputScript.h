@@ -17,7 +17,7 @@ struct InputEvent {
 
     double timeSec = 0;  // game time at which the event applies
     Verb verb = Verb::Move;
-    engine::Vector2 position;  // pixels of the game view, y up from the bottom
+    engine::Vector2 position;  // pixels of the reference view (ReferenceView.h), y up from the bottom
     bool hasPosition = false;  // `up` may leave the pointer where it is
     engine::KeyCode key = engine::KeyCode::None;
     std::string path;  // `click`: the button's object path

@@ -34,11 +34,8 @@ void ScriptPlayer::ApplyDue(double nowSec) {
 void ScriptPlayer::Apply(const InputEvent& event, double nowSec) {
     using Verb = InputEvent::Verb;
     engine::InputState& state = input_.state;
-    if (event.hasPosition) {
-        // Scripts are written for the headless screen; a window of another size scales them.
-        state.pointerPosition = {event.position.x * static_cast<float>(engine::Screen::width()) / kScriptScreenWidth,
-                                 event.position.y * static_cast<float>(engine::Screen::height()) / kScriptScreenHeight};
-    }
+    // Script positions are pixels of the reference view, which is the game's screen everywhere.
+    if (event.hasPosition) state.pointerPosition = event.position;
     switch (event.verb) {
         case Verb::Down: state.pointerHeld = true; break;
         case Verb::Up: state.pointerHeld = false; break;

@@ -11,11 +11,6 @@
 
 namespace app {
 
-/// The screen that script positions are written for (the headless one); in a window of another
-/// size they are scaled to it.
-inline constexpr float kScriptScreenWidth = 1080;
-inline constexpr float kScriptScreenHeight = 1920;
-
 class ScriptPlayer {
 public:
     /// What a script needs from the game: clicking a button by its object path (false when there

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "app/session/KeyNames.h"
-#include "app/session/ScriptPlayer.h"
-#include "platform/core/Time.h"
 
 namespace app {
 
@@ -51,10 +49,9 @@ void ScriptRecorder::Line(double timeSec, std::string_view verb, const std::stri
     file_ << '\n';
 }
 
-std::string ScriptRecorder::Position(engine::Vector2 pixels) const {
-    float toScriptX = kScriptScreenWidth / static_cast<float>(engine::Screen::width());
-    float toScriptY = kScriptScreenHeight / static_cast<float>(engine::Screen::height());
-    return fmt::format("{} {}", pixels.x * toScriptX, pixels.y * toScriptY);
+std::string ScriptRecorder::Position(engine::Vector2 pixels) {
+    // The game's pixels are the reference view's, as the script's are: written as they are.
+    return fmt::format("{} {}", pixels.x, pixels.y);
 }
 
 }  // namespace app

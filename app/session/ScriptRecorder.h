@@ -20,7 +20,7 @@ public:
     /// A button clicked by object path at `timeSec` of game time (an input script's `click`).
     void Click(double timeSec, std::string_view path);
     /// The input a frame starting at `timeSec` is about to sample: its changes since the last
-    /// frame become script lines. Positions are written for the headless screen.
+    /// frame become script lines. Positions are the reference view's pixels.
     void Frame(double timeSec, const engine::InputState& state);
     /// False when some of the recording could not be written (a full disk).
     bool Flush() { return static_cast<bool>(file_.flush()); }
@@ -28,7 +28,7 @@ public:
 
 private:
     void Line(double timeSec, std::string_view verb, const std::string& arguments = "");
-    std::string Position(engine::Vector2 pixels) const;
+    static std::string Position(engine::Vector2 pixels);
 
     std::string path_;
     std::ofstream file_;

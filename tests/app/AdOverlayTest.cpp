@@ -8,8 +8,6 @@ namespace {
 
 class AdOverlayTest : public testing_support::HeadlessTest {
 protected:
-    static constexpr int kWidth = 540, kHeight = 960;
-
     void SetUp() override {
         HeadlessTest::SetUp();
         engine::Ads::MobileAds::service().set_autoClose(false);  // as in the window
@@ -22,7 +20,7 @@ protected:
         Step();
         overlay.Update();
     }
-    engine::Vector2 CloseCentre() const { return app::AdOverlay::CloseRect(kWidth, kHeight).center(); }
+    engine::Vector2 CloseCentre() const { return app::AdOverlay::CloseRect().center(); }
 
     app::AdOverlay overlay;
 };
@@ -36,12 +34,12 @@ TEST_F(AdOverlayTest, TheOverlayShowsWhileAnAdvertisementIsOnScreenAndItsCloseCo
     Show(*ad);
     ASSERT_TRUE(overlay.visible());
 
-    overlay.Click({10, 10}, kWidth, kHeight);  // beside the control: nothing
+    overlay.Click({10, 10});  // beside the control: nothing
     Step(600);  // the player may look as long as they like
     overlay.Update();
     EXPECT_TRUE(overlay.visible());
 
-    overlay.Click(CloseCentre(), kWidth, kHeight);
+    overlay.Click(CloseCentre());
     overlay.Update();
     EXPECT_FALSE(overlay.visible());
 }
@@ -50,7 +48,7 @@ TEST_F(AdOverlayTest, APageWithoutACloseControlIgnoresAClickThere) {
     auto ad = engine::Ads::InterstitialAd::Create("unit");
     overlay.set_closable(false);
     Show(*ad);
-    overlay.Click(CloseCentre(), kWidth, kHeight);
+    overlay.Click(CloseCentre());
     overlay.Update();
     EXPECT_TRUE(overlay.visible());
 }
@@ -61,7 +59,7 @@ TEST_F(AdOverlayTest, ClosingARewardedVideoBeforeItsRewardGrantsNothing) {
     ad->OnUserEarnedReward += [&](const engine::Ads::Ad&, const engine::Ads::Reward&) { ++rewards; };
     Show(*ad);
     ASSERT_TRUE(overlay.visible());
-    overlay.Click(CloseCentre(), kWidth, kHeight);
+    overlay.Click(CloseCentre());
     Step(2);
     EXPECT_EQ(rewards, 0);
 }
@@ -74,7 +72,7 @@ TEST_F(AdOverlayTest, ARewardedVideoWatchedToItsRewardGrantsItWhenClosed) {
     Simulate(engine::Ads::MobileAds::policy().rewardTimeSec() + 0.5);
     overlay.Update();
     ASSERT_TRUE(overlay.visible());
-    overlay.Click(CloseCentre(), kWidth, kHeight);
+    overlay.Click(CloseCentre());
     Step(2);
     EXPECT_EQ(rewards, 1);
 }

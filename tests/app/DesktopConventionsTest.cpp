@@ -22,11 +22,12 @@ namespace {
 
 using app_testing::ScratchFile;
 
-/// The middle of a UI element in window units (the 540 x 960 window shows the whole view).
+/// The middle of a UI element in window units: the 540 x 960 window shows the whole 1080 x 1920 view
+/// at half its size, y down.
 SDL_Point WindowPointOf(const std::string& path) {
     engine::Transform* element = engine::GameObject::Find("Canvas")->transform().Find(path);
-    engine::Rect rect = element->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-    return {static_cast<int>(rect.x + rect.width / 2), engine::Screen::height() - static_cast<int>(rect.y + rect.height / 2)};
+    engine::Vector2 middle = element->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+    return {static_cast<int>(middle.x / 2), static_cast<int>((static_cast<float>(engine::Screen::height()) - middle.y) / 2)};
 }
 
 void PushMouse(Uint32 type, SDL_Point at) {
@@ -150,7 +151,16 @@ TEST_F(DesktopConventionsTest, TheGameWaitsWhereItWasWhileTheWindowHasLostTheFoc
 
 TEST_F(DesktopConventionsTest, F11AndAltEnterSwitchTheWindowToFullScreenAndBack) {
     if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
-    auto fullScreen = [] { return (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    // Full screen as a player sees it: the window covers its display (under Xvfb no window manager
+    // runs, and the window moves over the display itself).
+    auto fullScreen = [] {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        SDL_Rect display, covered;
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display);
+        SDL_GetWindowPosition(window, &covered.x, &covered.y);
+        SDL_GetWindowSize(window, &covered.w, &covered.h);
+        return SDL_RectEquals(&display, &covered) == SDL_TRUE;
+    };
     auto pushKey = [](SDL_Keycode key, Uint16 mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;

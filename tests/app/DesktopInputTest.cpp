@@ -21,12 +21,18 @@ TEST(GameViewportTest, TheNineBySixteenViewIsCentredWithBarsOnTheWiderSide) {
     for (const Case& c : cases) EXPECT_EQ(GameViewport::Fit(c.width, c.height), c.view) << c.width << "x" << c.height;
 }
 
-TEST(GameViewportTest, WindowPointsBecomeGamePixelsWithYUpFromTheBottomOfTheView) {
+TEST(GameViewportTest, DrawablePointsBecomeReferencePixelsWithYUpFromTheBottomOfTheView) {
     GameViewport view = GameViewport::Fit(1280, 960);  // x from 370 to 910
-    EXPECT_EQ(view.ToGamePixels(370, 960), engine::Vector2(0, 0));
-    EXPECT_EQ(view.ToGamePixels(910, 0), engine::Vector2(540, 960));
-    EXPECT_EQ(view.ToGamePixels(640, 480), engine::Vector2(270, 480));
-    EXPECT_LT(view.ToGamePixels(100, 480).x, 0);  // on a bar: outside the view
+    EXPECT_EQ(view.ToReference(370, 960), engine::Vector2(0, 0));
+    EXPECT_EQ(view.ToReference(910, 0), engine::Vector2(1080, 1920));
+    EXPECT_EQ(view.ToReference(640, 480), engine::Vector2(540, 960));
+    EXPECT_EQ(view.ToReference(100, 480), engine::Vector2(-540, 960));  // on a bar: outside the view, kept
+    EXPECT_EQ(GameViewport::Fit(540, 1200).ToReference(270, 60), engine::Vector2(540, 2040));  // on the top bar
+
+    // The view of a window a pixel off 9:16 still spans the whole reference view, edge to edge.
+    GameViewport odd = GameViewport::Fit(563, 1000);  // 562 x 1000
+    EXPECT_EQ(odd.ToReference(static_cast<float>(odd.x + odd.width), 0), engine::Vector2(1080, 1920));
+    EXPECT_EQ(odd.ToViewPixels({0, 0, 1080, 1920}), engine::Rect(0, 0, 562, 1000));
 }
 
 namespace {
@@ -88,7 +94,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DesktopInputTest, TheLeftMouseButtonIsThePrimaryPointerInGamePixels) {
+TEST_F(DesktopInputTest, TheLeftMouseButtonIsThePrimaryPointerInReferencePixels) {
     devices.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 640, 480));
     EXPECT_TRUE(input.state.pointerHeld);
     EXPECT_EQ(input.state.pointerPosition, engine::Vector2(540, 960));  // the middle of a 1080 x 1920 view
@@ -101,6 +107,45 @@ TEST_F(DesktopInputTest, TheLeftMouseButtonIsThePrimaryPointerInGamePixels) {
 
     devices.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, 0, SDL_BUTTON_RIGHT));
     EXPECT_FALSE(input.state.pointerHeld);
+}
+
+TEST(DesktopInputScaleTest, PointerTravelIsMeasuredInTheReferenceViewWhateverTheWindow) {
+    // A press in the middle of the view, then a drag to the right, in windows of several sizes.
+    struct Case {
+        const char* name;
+        int windowWidth, windowHeight;
+        float drawablePerUnit;
+        int dragUnits;         // window units
+        float referenceDrag;  // what the game sees
+    };
+    const Case cases[] = {
+        {"the 540 x 960 window", 540, 960, 1, 100, 200},
+        {"a phone's 1080 x 1920", 1080, 1920, 1, 100, 100},
+        {"full screen at 1280 x 1024, bars left and right", 1280, 1024, 1, 96, 180},
+        {"a HiDPI 540 x 960 window", 540, 960, 2, 100, 200},
+        {"a tall phone, bars above and below", 1080, 2340, 1, 100, 100},
+    };
+    for (const Case& c : cases) {
+        engine::ManualInput input;
+        DesktopInput devices(input);
+        int drawableWidth = static_cast<int>(static_cast<float>(c.windowWidth) * c.drawablePerUnit);
+        int drawableHeight = static_cast<int>(static_cast<float>(c.windowHeight) * c.drawablePerUnit);
+        GameViewport view = GameViewport::Fit(drawableWidth, drawableHeight);
+        devices.SetView(view, drawableWidth, drawableHeight, c.drawablePerUnit, c.drawablePerUnit);
+        const int x = c.windowWidth / 2, y = static_cast<int>(static_cast<float>(view.y + view.height / 2) / c.drawablePerUnit);
+
+        devices.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, x, y));
+        EXPECT_EQ(input.state.pointerPosition, engine::Vector2(540, 960)) << c.name;
+        devices.Handle(Motion(x + c.dragUnits, y, c.dragUnits, 0));
+        EXPECT_EQ(input.state.pointerPosition, engine::Vector2(540 + c.referenceDrag, 960)) << c.name;
+        EXPECT_FLOAT_EQ(input.Sample().axes["Mouse X"], c.referenceDrag / 10) << c.name;
+        devices.Handle(MouseButton(SDL_MOUSEBUTTONUP, x + c.dragUnits, y));
+
+        // A finger reports where it is as a share of the window.
+        devices.Handle(Finger(SDL_FINGERDOWN, 1, static_cast<float>(x + c.dragUnits) / static_cast<float>(c.windowWidth),
+                              static_cast<float>(y) / static_cast<float>(c.windowHeight)));
+        EXPECT_NEAR(input.state.pointerPosition.x, 540 + c.referenceDrag, 0.01) << c.name << ", by touch";
+    }
 }
 
 TEST_F(DesktopInputTest, APressAndReleaseWithinOneFrameIsATap) {
@@ -149,8 +194,9 @@ TEST_F(DesktopInputTest, MouseMotionAndTheWheelFeedTheMouseAxesForOneFrame) {
     devices.Handle(wheel);
     engine::InputFrame frame;
     frame.Advance(input.Sample());
-    EXPECT_FLOAT_EQ(frame.axis("Mouse X"), 1.5f);
-    EXPECT_FLOAT_EQ(frame.axis("Mouse Y"), 0.4f);  // up is positive
+    // A tenth per pixel of the reference view: here two a window unit.
+    EXPECT_FLOAT_EQ(frame.axis("Mouse X"), 3);
+    EXPECT_FLOAT_EQ(frame.axis("Mouse Y"), 0.8f);  // up is positive
     EXPECT_FLOAT_EQ(frame.axis("Mouse ScrollWheel"), 0.2f);
     frame.Advance(input.Sample());
     EXPECT_FLOAT_EQ(frame.axis("Mouse X"), 0);

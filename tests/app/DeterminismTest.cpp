@@ -29,14 +29,11 @@ struct PlayedRun {
 };
 
 /// A level played by its bot in 1/60 s frames, as the headless runner plays it.
-PlayedRun PlayLevel(int level, std::uint32_t seed, int screenWidth = 1080, int screenHeight = 1920,
-                    int frames = kFrames) {
+PlayedRun PlayLevel(int level, std::uint32_t seed, int frames = kFrames) {
     app::SessionOptions options;
     options.level = level;
     options.seed = seed;
     options.autoplay = true;
-    options.screenWidth = screenWidth;
-    options.screenHeight = screenHeight;
     app::GameSession session(std::move(options), app::GameContent::Game());
     engine::Log::SetEchoToStderr(false);
     PlayedRun run;
@@ -76,15 +73,6 @@ TEST_P(DeterminismTest, AnotherSeedPlaysAnotherGame) {
     EXPECT_NE(FirstDifference(PlayLevel(GetParam(), 1), PlayLevel(GetParam(), 6)), 0u);
 }
 
-TEST_P(DeterminismTest, TheScreenTheGameIsShownOnDoesNotChangeItsCourse) {
-    // Headless the screen is 1080 x 1920; a window's is its letterboxed view; a phone may be taller.
-    int level = GetParam();
-    PlayedRun headless = PlayLevel(level, 1), window = PlayLevel(level, 1, 540, 960),
-              phone = PlayLevel(level, 1, 1080, 2340);
-    EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
-    EXPECT_EQ(FirstDifference(headless, phone), 0u) << "the first frame that differs";
-}
-
 INSTANTIATE_TEST_SUITE_P(Levels, DeterminismTest, kLevelsWithBots);
 
 class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<int> {};
@@ -106,7 +94,7 @@ TEST_P(DeterminismInAWindowTest, TheLevelPlayedByItsBotInAFixedStepWindowRepeats
     });
     ASSERT_EQ(code, 0) << err.str();
 
-    PlayedRun headless = PlayLevel(GetParam(), 1, 1080, 1920, kWindowFrames);
+    PlayedRun headless = PlayLevel(GetParam(), 1, kWindowFrames);
     EXPECT_EQ(window.hashes.size(), static_cast<size_t>(kWindowFrames)) << out.str();
     EXPECT_EQ(FirstDifference(headless, window), 0u) << "the first frame that differs";
 }

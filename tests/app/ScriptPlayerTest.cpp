@@ -10,12 +10,9 @@ namespace {
 
 class ScriptPlayerTest : public SessionTest {
 protected:
-    std::unique_ptr<app::GameSession> StartWith(const std::string& script, int screenWidth = 1080,
-                                                int screenHeight = 1920) {
+    std::unique_ptr<app::GameSession> StartWith(const std::string& script) {
         app::SessionOptions options;
         options.input = ParseInputScript(script, "play.txt");
-        options.screenWidth = screenWidth;
-        options.screenHeight = screenHeight;
         return Start(std::move(options));
     }
     /// The sample of the frame that starts at `timeSec` (frame 1 starts at 0).
@@ -62,12 +59,6 @@ TEST_F(ScriptPlayerTest, PointerVerbsPressMoveAndReleaseAtTheirFrames) {
     EXPECT_TRUE(At(0.5).down);
     EXPECT_TRUE(At(0.55).held);
     EXPECT_TRUE(At(0.6).up);
-}
-
-TEST_F(ScriptPlayerTest, PositionsAreWrittenForTheHeadlessScreenAndScaledToTheGameView) {
-    auto session = StartWith("0 down 1080 960\n", 540, 960);
-    Run(*session, 1);
-    EXPECT_EQ(At(0).position, engine::Vector3(540, 480, 0));
 }
 
 TEST_F(ScriptPlayerTest, KeysGoDownAndUp) {

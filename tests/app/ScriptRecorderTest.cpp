@@ -14,14 +14,12 @@ namespace {
 
 class ScriptRecorderTest : public SessionTest {
 protected:
-    /// The input samples and log of 90 frames of a session on a 540 x 960 screen.
+    /// The input samples and log of 90 frames of a session.
     std::vector<InputSample> Play(app::InputScript script, const std::string& recordPath = "") {
         game.samples.clear();
         app::SessionOptions options;
         options.input = std::move(script);
         options.recordPath = recordPath;
-        options.screenWidth = 540;
-        options.screenHeight = 960;
         auto session = Start(std::move(options));
         engine::Log::SetEchoToStderr(false);
         engine::Log::AddSink([this](engine::LogLevel, const std::string& text) { log.push_back(text); });

@@ -1,6 +1,7 @@
 // Runs the game binary in a window under Xvfb and looks at its screenshots.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,9 @@
 
 #include "AppFixture.h"
 #include "VirtualDisplay.h"
+#include "app/CommandLine.h"
+#include "app/desktop/DesktopApp.h"
+#include "app/render/GameViewport.h"
 #include "platform/ui/Camera.h"
 #include "scenes/BuildList.h"
 
@@ -142,3 +146,83 @@ TEST_F(WindowSmokeTest, WithoutASoundDeviceOneLineSaysSoAndTheGamePlaysSilent) {
     EXPECT_EQ(aboutSound[0].rfind("sixtrials: no sound device (", 0), 0u) << output;
     EXPECT_NE(aboutSound[0].find("the game plays silent"), std::string::npos) << output;
 }
+
+namespace {
+
+/// Full screen switched by the desktop's keys: which keys, pressed a second apart, and whether the
+/// window ends in full screen.
+struct FullScreenCase {
+    const char* name;
+    std::vector<std::pair<SDL_Keycode, Uint16>> keys;
+    bool fullScreen;
+};
+
+void PrintTo(const FullScreenCase& c, std::ostream* out) { *out << c.name; }
+
+class FullScreenTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<FullScreenCase> {
+protected:
+    /// Red light's start page in the window, pictured at 2 s after the keys were pressed from 0.2 s on.
+    static Image Picture(const std::vector<std::pair<SDL_Keycode, Uint16>>& keys, const std::string& png) {
+        const char* argv[] = {"sixtrials", "--seed", "1", "--fixed-step", "--screenshot", png.c_str(), "--at", "2"};
+        app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+        std::ostringstream out, err;
+        int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&keys] {
+            const long long frame = engine::Time::frameCount();
+            if (frame < 12 || (frame - 12) % 60 != 0 || static_cast<size_t>((frame - 12) / 60) >= keys.size()) return;
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = keys[static_cast<size_t>((frame - 12) / 60)].first;
+            e.key.keysym.mod = keys[static_cast<size_t>((frame - 12) / 60)].second;
+            SDL_PushEvent(&e);
+        });
+        EXPECT_EQ(code, 0) << err.str();
+        return ReadPng(png);
+    }
+};
+
+}  // namespace
+
+TEST_P(FullScreenTest, TheDrawnFrameFillsTheDrawableAfterTheSwitchWithoutAWindowManager) {
+    if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
+    const FullScreenCase& c = GetParam();
+    app_testing::ScratchFile windowShot("window.png"), switchedShot("switched.png");
+    Image window = Picture({}, windowShot.path()), switched = Picture(c.keys, switchedShot.path());
+    ASSERT_EQ(window.width, 540);
+    ASSERT_EQ(window.height, 960);
+    ASSERT_FALSE(switched.rgb.empty());
+
+    if (!c.fullScreen) {
+        ASSERT_EQ(switched.width, 540);
+        ASSERT_EQ(switched.height, 960);
+        EXPECT_TRUE(switched.rgb == window.rgb) << DifferentShare(window, switched) * 100 << "% of the pixels differ";
+        return;
+    }
+    // The virtual display is 1280 x 1024: the view is 576 x 1024 in its middle, black bars beside.
+    ASSERT_EQ(switched.width, 1280);
+    ASSERT_EQ(switched.height, 1024);
+    const app::GameViewport view = app::GameViewport::Fit(1280, 1024);
+    auto pixel = [&](const Image& image, int x, int y) { return &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3]; };
+    size_t litBarPixels = 0;
+    for (int y = 0; y < switched.height; y += 8)
+        for (int x : {0, view.x - 1, view.x + view.width, switched.width - 1}) {
+            const unsigned char* p = pixel(switched, x, y);
+            if (p[0] + p[1] + p[2] != 0) ++litBarPixels;
+        }
+    EXPECT_EQ(litBarPixels, 0u) << "the bars beside the view are black";
+
+    // The view shows the whole picture the window shows, at its own size: sampled back down to the
+    // window's size, it matches but for the edges that rasterise differently.
+    Image sampled{540, 960, std::vector<unsigned char>(window.rgb.size())};
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const unsigned char* from = pixel(switched, view.x + (2 * x + 1) * view.width / 1080, (2 * y + 1) * view.height / 1920);
+            std::copy(from, from + 3, &sampled.rgb[(static_cast<size_t>(y) * 540 + x) * 3]);
+        }
+    EXPECT_LT(DifferentShare(window, sampled), 0.05) << "the full-screen view is the window's picture, whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FullScreenTest,
+                         ::testing::Values(FullScreenCase{"F11", {{SDLK_F11, KMOD_NONE}}, true},
+                                           FullScreenCase{"AltEnter", {{SDLK_RETURN, KMOD_LALT}}, true},
+                                           FullScreenCase{"F11ThenAltEnter", {{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}}, false}),
+                         [](const ::testing::TestParamInfo<FullScreenCase>& info) { return std::string(info.param.name); });
