@@ -12,6 +12,10 @@
 
 #include "app/desktop/X11Desktop.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -76,6 +80,11 @@ Window::~Window() {
 }
 
 void Window::ToggleFullScreen() {
+#ifdef __EMSCRIPTEN__
+    // The page's own full screen, over which the canvas goes on filling the window.
+    EM_ASM({ if (Module.toggleFullScreen) Module.toggleFullScreen(); });
+    return;
+#endif
     if (coveringFrom_) {
         SDL_SetWindowSize(window_, coveringFrom_->w, coveringFrom_->h);
         SDL_SetWindowPosition(window_, coveringFrom_->x, coveringFrom_->y);

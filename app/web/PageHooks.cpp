@@ -31,9 +31,6 @@ engine::GameObject* ObjectAtPath(const std::string& path) {
     return nullptr;
 }
 
-/// A rectangle of the engine's screen in pixels of the view (y up from its bottom).
-engine::Rect ViewPixelsOf(const GameViewport&, const engine::Rect& screen) { return screen; }
-
 }  // namespace
 
 PageHooks::PageHooks() { testPage_ = EM_ASM_INT({ return Module.pageTest ? 1 : 0; }) != 0; }
@@ -72,7 +69,7 @@ std::string PressableButtonsJson(const GameViewport& view, float pixelsPerCss) {
         if (!object || !engine::ResolveLayout(*object, layout)) continue;
         const engine::Text* label = object->GetComponent<engine::Text>();
         if (!label) label = object->GetComponentInChildren<engine::Text>();
-        engine::Rect rect = ViewPixelsOf(view, layout.screenRect());
+        engine::Rect rect = view.ToViewPixels(layout.screenRect());
         // The view's pixels run up from its bottom; the page's down from the canvas's top.
         float left = static_cast<float>(view.x) + rect.x;
         float top = static_cast<float>(view.y + view.height) - rect.y - rect.height;
