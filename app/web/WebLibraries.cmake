@@ -11,8 +11,13 @@ set(SIXTRIALS_WEB_SHADOW ${CMAKE_CURRENT_LIST_DIR}/shadow)
 
 # libc++ of this emscripten lacks <coroutine> and floating-point from_chars.
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/libcxx)
-# The game throws and catches (bad input files, session errors).
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Exceptions are caught in app/ (bad command lines and input scripts, session and output errors) and
+# by the settings reader: only those are built to catch them. Elsewhere a call carries no landing
+# pad, which here costs a trip through JavaScript per call (a third of the frame's time): what the
+# engine and the game throw passes through them to app/'s handlers, which end the run.
+set(SIXTRIALS_WEB_CATCHING -fexceptions)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/ads/AdSettings.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
 add_link_options(-fexceptions)
 
 # The header-only libraries, each through a folder of its own (never all of /usr/include, whose C

@@ -1,0 +1,8 @@
+// The Node game: V8 compiles the whole module with its optimising compiler before the game starts,
+// so a bot run of a few hundred milliseconds plays at full speed from its first frame, instead of
+// spending it in the baseline compiler while the optimised code is made.
+if (typeof process === 'object' && typeof require === 'function') {
+  const v8 = require('v8');
+  v8.setFlagsFromString('--no-liftoff');
+  v8.setFlagsFromString('--no-wasm-lazy-compilation');
+}
