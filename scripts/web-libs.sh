@@ -103,8 +103,8 @@ for p in "${packages[@]}"; do
 done
 for p in "${packages[@]}"; do echo "$p ${version[$p]}"; done >"$versions_file"
 
-# Every library installs into one prefix, keyed by all the versions together.
-key=$(for p in "${packages[@]}"; do echo -n "$p-${version[$p]};"; done | sha1sum | cut -c1-12)
+# Every library installs into one prefix, keyed by all the versions together and by this recipe.
+key=$( (for p in "${packages[@]}"; do echo "$p-${version[$p]}"; done; cat "$0") | sha1sum | cut -c1-12)
 prefix="$root/prefix-$key"
 if [ -f "$prefix/.done" ]; then
     echo "$prefix"
@@ -121,8 +121,21 @@ cmake_lib() {
     emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$build.log" 2>&1 ||
         { tail -30 "$build.log" >&2; exit 1; }
-    cmake --build "$build" -j"$jobs" >>"$build.log" 2>&1 || { tail -30 "$build.log" >&2; exit 1; }
+    local targets=()
+    for t in ${TARGETS:-}; do targets+=(--target "$t"); done
+    cmake --build "$build" -j"$jobs" "${targets[@]}" >>"$build.log" 2>&1 || { tail -30 "$build.log" >&2; exit 1; }
+    [ -n "${TARGETS:-}" ] && return  # the caller installs what it built
     cmake --install "$build" >>"$build.log" 2>&1 || { tail -30 "$build.log" >&2; exit 1; }
+}
+
+# Bullet: only the three libraries the engine links, and their headers.
+bullet_lib() {
+    local libs=(BulletDynamics BulletCollision LinearMath)
+    TARGETS="${libs[*]}" cmake_lib bullet "$@"
+    local src="$root/src/bullet-${version[bullet]}/src" build="$root/build/bullet-${version[bullet]}"
+    mkdir -p "$prefix/lib" "$prefix/include/bullet"
+    for l in "${libs[@]}"; do cp "$(find "$build" -name "lib$l.a" | head -1)" "$prefix/lib/"; done
+    (cd "$src" && find . -name '*.h' -exec cp --parents {} "$prefix/include/bullet/" \;)
 }
 
 # Fetch every source first (network), then build: SDL2, FreeType, Bullet and fmt side by side,
@@ -133,14 +146,16 @@ for p in "${packages[@]}"; do fetch_source "$p" "${version[$p]}" >/dev/null; don
 mkdir -p "$root/build"
 rm -rf "$prefix"
 
-cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF &
+# SDL2 without the parts the game does not use (its 2D renderer, joysticks and the like).
+cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF \
+    -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF &
 sdl=$!
 cmake_lib freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON &
 ft=$!
-cmake_lib bullet -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS=OFF \
+bullet_lib -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS=OFF \
     -DBUILD_UNIT_TESTS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF \
-    -DBUILD_BULLET3=OFF -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=OFF -DBUILD_EGL=OFF &
+    -DBUILD_BULLET3=OFF -DBUILD_EGL=OFF &
 bt=$!
 cmake_lib fmtlib -DFMT_DOC=OFF -DFMT_TEST=OFF -DFMT_INSTALL=ON &
 fm=$!

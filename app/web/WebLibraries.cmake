@@ -14,8 +14,8 @@ include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/libcxx)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Exceptions are caught in app/ (bad command lines and input scripts, session and output errors) and
 # by the settings reader: only those are built to catch them. Elsewhere a call carries no landing
-# pad, which here costs a trip through JavaScript per call (a third of the frame's time): what the
-# engine and the game throw passes through them to app/'s handlers, which end the run.
+# pad, which here would cost a trip through JavaScript per call (a fifth to a third of a frame's
+# time): what the engine and the game throw passes through them to app/'s handlers, which end the run.
 set(SIXTRIALS_WEB_CATCHING -fexceptions)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/ads/AdSettings.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
 add_link_options(-fexceptions)
