@@ -50,6 +50,7 @@ public:
     bool muted() const { return audio_.muted(); }
 
     GameSession& session() { return session_; }
+    const AdOverlay& adOverlay() const { return adOverlay_; }
     Window& window() { return *window_; }
     const GameViewport& view() const { return view_; }
     int drawableWidth() const { return drawableWidth_; }

@@ -82,8 +82,8 @@ void BrowserRun::Turn() {
     }
     frontEnd_->Draw();
     GameSession& session = frontEnd_->session();
-    page_.AfterFrame(engine::Engine::Current().activeSceneIndex(), session.result(), frontEnd_->view(),
-                     frontEnd_->pixelsPerUnit());
+    page_.AfterFrame(engine::Engine::Current().activeSceneIndex(), session.result(), frontEnd_->adOverlay(),
+                     frontEnd_->view(), frontEnd_->pixelsPerUnit());
     if (session.finished()) End();
 }
 

@@ -35,7 +35,8 @@ engine::GameObject* ObjectAtPath(const std::string& path) {
 
 PageHooks::PageHooks() { testPage_ = EM_ASM_INT({ return Module.pageTest ? 1 : 0; }) != 0; }
 
-void PageHooks::AfterFrame(int buildIndex, LevelResult result, const GameViewport& view, float pixelsPerCss) {
+void PageHooks::AfterFrame(int buildIndex, LevelResult result, const AdOverlay& ad, const GameViewport& view,
+                           float pixelsPerCss) {
     if (!running_) {
         running_ = true;
         SetBodyData("state", "running");
@@ -50,7 +51,7 @@ void PageHooks::AfterFrame(int buildIndex, LevelResult result, const GameViewpor
         SetBodyData("result", result_);
     }
     if (!testPage_) return;
-    std::string buttons = PressableButtonsJson(view, pixelsPerCss);
+    std::string buttons = PressableButtonsJson(ad, view, pixelsPerCss);
     if (buttons != buttons_) {
         buttons_ = std::move(buttons);
         SetBodyData("buttons", buttons_);
@@ -61,24 +62,32 @@ void PageHooks::ShowMuted(bool muted) {
     EM_ASM({ if (Module.showMuted) Module.showMuted($0 != 0); }, muted ? 1 : 0);
 }
 
-std::string PressableButtonsJson(const GameViewport& view, float pixelsPerCss) {
+std::string PressableButtonsJson(const AdOverlay& ad, const GameViewport& view, float pixelsPerCss) {
     nlohmann::json buttons = nlohmann::json::array();
+    auto add = [&](const std::string& text, const std::string& name, const engine::Rect& reference) {
+        engine::Rect rect = view.ToViewPixels(reference);
+        // The view's pixels run up from its bottom; the page's down from the canvas's top.
+        float left = static_cast<float>(view.x) + rect.x;
+        float top = static_cast<float>(view.y + view.height) - rect.y - rect.height;
+        buttons.push_back({{"text", text},
+                           {"name", name},
+                           {"x", left / pixelsPerCss},
+                           {"y", top / pixelsPerCss},
+                           {"w", rect.width / pixelsPerCss},
+                           {"h", rect.height / pixelsPerCss}});
+    };
+    // The card takes the finger: the game's buttons under it cannot be pressed.
+    if (ad.visible()) {
+        if (ad.closeShown()) add("Close", "AdClose", AdOverlay::CloseRect());
+        return buttons.dump();
+    }
     for (const std::string& path : engine::UI::ClickableButtonPaths()) {
         engine::GameObject* object = ObjectAtPath(path);
         engine::UILayout layout;
         if (!object || !engine::ResolveLayout(*object, layout)) continue;
         const engine::Text* label = object->GetComponent<engine::Text>();
         if (!label) label = object->GetComponentInChildren<engine::Text>();
-        engine::Rect rect = view.ToViewPixels(layout.screenRect());
-        // The view's pixels run up from its bottom; the page's down from the canvas's top.
-        float left = static_cast<float>(view.x) + rect.x;
-        float top = static_cast<float>(view.y + view.height) - rect.y - rect.height;
-        buttons.push_back({{"text", label ? label->text : std::string()},
-                           {"name", object->name},
-                           {"x", left / pixelsPerCss},
-                           {"y", top / pixelsPerCss},
-                           {"w", rect.width / pixelsPerCss},
-                           {"h", rect.height / pixelsPerCss}});
+        add(label ? label->text : std::string(), object->name, layout.screenRect());
     }
     return buttons.dump();
 }
