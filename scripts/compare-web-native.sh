@@ -4,6 +4,7 @@
 # game time. Their traces are compared too; a trace that differs is reported with its first
 # differing line (docs/web.md says where the maths libraries may make them differ).
 # Needs build/sixtrials and build-web/sixtrials-headless.js (scripts/build.sh, scripts/web.sh --build).
+# Node starts the module in its baseline compiler here (--liftoff): the outcome, not the speed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +25,7 @@ run_one() {
     local args=(--headless --level "$level" --seed "$seed" --autoplay --until-result)
     local n w
     n=$("$native" "${args[@]}" --trace "$dir/n-$level-$seed.jsonl" 2>/dev/null | head -1)
-    w=$(node "$web" "${args[@]}" --trace "$dir/w-$level-$seed.jsonl" 2>/dev/null | head -1)
+    w=$(node --liftoff "$web" "${args[@]}" --trace "$dir/w-$level-$seed.jsonl" 2>/dev/null | head -1)
     local verdict=same
     if ! cmp -s "$dir/n-$level-$seed.jsonl" "$dir/w-$level-$seed.jsonl"; then
         verdict="differs-at-line-$(cmp "$dir/n-$level-$seed.jsonl" "$dir/w-$level-$seed.jsonl" 2>/dev/null |
