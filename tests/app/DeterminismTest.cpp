@@ -1,5 +1,5 @@
 // A run of a level is a function of its seed, input and frame times: the scene's state repeats frame
-// for frame, whatever the size of the screen it is shown on, in a window or not.
+// for frame, in a window or not (the game sees the same 1080 x 1920 view in a window of any size).
 #include "AppFixture.h"
 
 #include <algorithm>
