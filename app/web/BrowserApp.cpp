@@ -104,6 +104,11 @@ void RunTurn(void*) { theRun->Turn(); }
 }  // namespace
 
 int RunBrowser(const CommandLine& commandLine, GameContent content, std::ostream& out, std::ostream& err) {
+    // Under Node there is no page to draw in: only the headless game runs there.
+    if (EM_ASM_INT({ return typeof document === 'undefined' ? 1 : 0; })) {
+        err << "sixtrials: no web page to play in here: run with --headless\n";
+        return 2;
+    }
     std::unique_ptr<FrontEnd> frontEnd;
     try {
         frontEnd = std::make_unique<FrontEnd>(commandLine, std::move(content));
