@@ -67,7 +67,11 @@ Window::Window(const std::string& title, int width, int height) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot create the OpenGL context: " + error);
+#ifdef __EMSCRIPTEN__
+        throw std::runtime_error("cannot create a WebGL2 context: " + error);
+#else
+        throw std::runtime_error("cannot create an OpenGL 3.3 core context: " + error);
+#endif
     }
     SDL_GL_SetSwapInterval(0);  // the loop paces itself at the frame-rate target
     KeepGlDriverLoadedForTheLeakChecker();
