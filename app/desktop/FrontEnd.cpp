@@ -71,15 +71,17 @@ void FrontEnd::ReadDevices() {
         notice_ = audio_.muted() ? "Sound off" : "Sound on";
         noticeUntil_ = Clock::now() + kNoticeTime;
     }
-    away_ = waitsForPlayer_ && (devices_.windowAway() || hidden_);
+    away_ = waitsForPlayer_ && PlayerAway();
     audio_.set_paused(away_);
 }
+
+bool FrontEnd::PlayerAway() const { return (awayOnFocusLoss_ && devices_.windowAway()) || hidden_; }
 
 void FrontEnd::set_hidden(bool hidden) {
     hidden_ = hidden;
     if (!waitsForPlayer_) return;
     if (hidden) devices_.ReleaseAll();
-    away_ = devices_.windowAway() || hidden_;
+    away_ = PlayerAway();
     audio_.set_paused(away_);
 }
 

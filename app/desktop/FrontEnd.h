@@ -37,6 +37,9 @@ public:
     bool away() const { return away_; }
     /// The page's tab is hidden, or shown again.
     void set_hidden(bool hidden);
+    /// Whether losing the focus makes the player away (the window's way; a page plays on while the
+    /// player looks at another window beside it, and waits only while its tab is hidden).
+    void set_awayOnFocusLoss(bool away) { awayOnFocusLoss_ = away; }
 
     /// 2-3. One frame of the game of `frameSec` (under --fixed-step 1/60 s, ad loads landing before
     ///    the next), then its sound; nothing while away. `afterFrame` sees the scene the frame left.
@@ -61,6 +64,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void FollowDrawable();
+    bool PlayerAway() const;
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<FrameRenderer> renderer_;
@@ -75,6 +79,7 @@ private:
     float pixelsPerUnitY_ = 1;
     GameViewport view_;
     bool hidden_ = false;
+    bool awayOnFocusLoss_ = true;
     bool away_ = false;
     bool muteRequested_ = false;
     std::string notice_;  // the mute choice, shown until noticeUntil_

@@ -43,6 +43,7 @@ BrowserRun* theRun = nullptr;
 
 BrowserRun::BrowserRun(std::unique_ptr<FrontEnd> frontEnd, std::ostream& out, std::ostream& err)
     : frontEnd_(std::move(frontEnd)), out_(out), err_(err) {
+    frontEnd_->set_awayOnFocusLoss(false);
     emscripten_set_visibilitychange_callback(this, true, &BrowserRun::OnVisibility);
     page_.ShowMuted(frontEnd_->muted());
     muted_ = frontEnd_->muted();
