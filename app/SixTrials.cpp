@@ -6,7 +6,11 @@
 #include "app/HeadlessRunner.h"
 #include "app/ShippedSettings.h"
 #include "app/session/StopSignal.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserApp.h"
+#else
 #include "app/desktop/DesktopApp.h"
+#endif
 
 namespace app {
 
@@ -47,7 +51,11 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
         } else {
             // A person playing gets a new game each time; the summary line tells the seed to replay it.
             if (!commandLine.seedGiven) commandLine.session.seed = std::random_device{}();
+#ifdef __EMSCRIPTEN__
+            exitCode = RunBrowser(commandLine, GameContent::Game(), out, err);
+#else
             exitCode = RunDesktop(commandLine, GameContent::Game(), out, err);
+#endif
         }
         if (!out) throw OutputError("cannot write the summary line to the standard output");
         // A run ended by a signal ends as the shell expects of one: 128 and the signal's number.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+# `deps.sh web` adds what the browser build (scripts/web.sh) and its test need.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,16 @@ packages=(
   clang libclang-rt-dev
   fonts-dejavu-core fonts-wqy-microhei xvfb xauth
 )
+
+# --- The browser build ---
+# emscripten and what Debian's emscripten needs to run (node-acorn); fonttools cuts the page's font
+# down; the libraries are built from their source packages (dpkg-dev unpacks them).
+web_packages=(emscripten node-acorn nodejs python3-fonttools dpkg-dev)
+# The browser test: the browser and its driver's packages.
+web_test_packages=(chromium python3-websocket)
+if [ "${1:-}" = web ]; then
+  packages+=("${web_packages[@]}" "${web_test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -35,6 +35,8 @@ public:
     /// Without a close control the page says when the advertisement closes by itself (a recording,
     /// which replays headless where advertisements close so).
     void set_closable(bool closable) { closable_ = closable; }
+    /// An advertisement shows with its close control.
+    bool closeShown() const { return showing_.has_value() && closable_; }
     /// A release of the pointer over the overlay at `point` (reference view); on the close control,
     /// closes the ad.
     void Click(engine::Vector2 point);

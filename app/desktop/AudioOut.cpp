@@ -1,6 +1,8 @@
 #include "app/desktop/AudioOut.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <cstdio>
 
@@ -10,6 +12,11 @@ namespace {
 
 /// While it lives, the ALSA library (which SDL loads when it looks for a sound device) keeps its
 /// own error reports to itself: without a device it would print a dozen lines of them.
+#ifdef __EMSCRIPTEN__
+struct QuietAlsa {
+    QuietAlsa() {}  // the page's sound is the browser's: nothing to quieten
+};
+#else
 class QuietAlsa {
 public:
     QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
@@ -31,6 +38,7 @@ private:
     void* library_ = nullptr;
     SetHandler setHandler_ = nullptr;
 };
+#endif
 
 void SayNoSound() {
     std::fprintf(stderr, "sixtrials: no sound device (%s); the game plays silent\n", SDL_GetError());

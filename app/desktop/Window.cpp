@@ -12,6 +12,10 @@
 
 #include "app/desktop/X11Desktop.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -39,9 +43,16 @@ void KeepGlDriverLoadedForTheLeakChecker() {
 Window::Window(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+#ifdef __EMSCRIPTEN__
+    // The page's canvas: WebGL2, which is OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -56,7 +67,11 @@ Window::Window(const std::string& title, int width, int height) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#ifdef __EMSCRIPTEN__
+        throw std::runtime_error("cannot create a WebGL2 context: " + error);
+#else
         throw std::runtime_error("cannot create an OpenGL 3.3 core context: " + error);
+#endif
     }
     SDL_GL_SetSwapInterval(0);  // the loop paces itself at the frame-rate target
     KeepGlDriverLoadedForTheLeakChecker();
@@ -69,6 +84,11 @@ Window::~Window() {
 }
 
 void Window::ToggleFullScreen() {
+#ifdef __EMSCRIPTEN__
+    // The page's own full screen, over which the canvas goes on filling the window.
+    EM_ASM({ if (Module.toggleFullScreen) Module.toggleFullScreen(); });
+    return;
+#endif
     if (coveringFrom_) {
         SDL_SetWindowSize(window_, coveringFrom_->w, coveringFrom_->h);
         SDL_SetWindowPosition(window_, coveringFrom_->x, coveringFrom_->y);

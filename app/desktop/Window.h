@@ -1,4 +1,5 @@
-// Window: the SDL window with its OpenGL 3.3 core context.
+// Window: the SDL window with its OpenGL 3.3 core context (in the browser: the page's canvas with
+// its WebGL2 context).
 #pragma once
 
 #include <SDL.h>

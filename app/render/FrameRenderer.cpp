@@ -1,6 +1,6 @@
 #include "app/render/FrameRenderer.h"
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include "app/render/GlmConvert.h"
 #include "platform/ui/Camera.h"

@@ -1,7 +1,7 @@
 // MeshBuffer: a mesh uploaded to the GPU (vertex array, vertices, triangle indices).
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include "app/render/PrimitiveGeometry.h"
 #include "app/render/VertexArray.h"

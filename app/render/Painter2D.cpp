@@ -6,7 +6,7 @@ namespace app {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform vec2 uViewSize;
@@ -17,7 +17,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec2 vUv;
 uniform vec4 uColor;
 uniform int uMode;

@@ -2,7 +2,7 @@
 // (y up from the bottom), blended over what is there.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include "app/render/Shader.h"
 #include "app/render/VertexArray.h"

@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in float aSize;
@@ -22,7 +22,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
@@ -55,7 +55,7 @@ void ParticleRenderer::Draw(const std::vector<const engine::ParticleSystem*>& sy
     // A world unit at depth 1 spans this many pixels: half the viewport's height times the
     // projection's y scale.
     glUniform1f(shader_.Uniform("uPixelsPerUnitAtDepth1"), 0.5f * static_cast<float>(viewportHeightPx) * projectionYScale);
-    glEnable(GL_PROGRAM_POINT_SIZE);
+    EnableShaderPointSize();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -2,7 +2,7 @@
 // camera, sized in world units and hidden behind solid meshes.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include <vector>
 

@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProjection;
@@ -29,7 +29,7 @@ void main() {
 )";
 
 // Lambert light with a sky-to-ground ambient; faces seen from behind are lit as their front.
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 uniform vec4 uColor;

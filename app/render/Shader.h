@@ -1,13 +1,14 @@
 // Shader: a linked OpenGL program built from a vertex and a fragment source.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 namespace app {
 
 class Shader {
 public:
-    /// Compiles and links; throws std::runtime_error with the driver's log when that fails.
+    /// Compiles and links, each source after kShaderHeader (so the sources have no #version
+    /// line); throws std::runtime_error with the driver's log when that fails.
     Shader(const char* vertexSource, const char* fragmentSource);
     ~Shader();
     Shader(const Shader&) = delete;

@@ -1,7 +1,7 @@
 // TextCache: UI strings rendered to textures with the fonts of a FontBook, kept while they are being drawn.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include "app/render/FontBook.h"
 

@@ -2,7 +2,7 @@
 // structs of float attributes.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/Gl.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -1,0 +1,105 @@
+#include "app/desktop/FrontEnd.h"
+
+#include "app/desktop/DesktopApp.h"
+#include "app/desktop/NoticeBanner.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/core/Engine.h"
+
+namespace app {
+
+namespace {
+
+/// How long the mute choice stays on screen.
+constexpr auto kNoticeTime = std::chrono::milliseconds(1500);
+
+bool Unattended(const SessionOptions& options) {
+    return options.autoplay || options.input.has_value() || options.monkeySeed.has_value();
+}
+
+}  // namespace
+
+FrontEnd::FrontEnd(const CommandLine& commandLine, GameContent content)
+    : window_(std::make_unique<Window>("Six Trials", kDefaultWindowWidth, kDefaultWindowHeight)),
+      renderer_(std::make_unique<FrameRenderer>()),
+      fixedStep_(commandLine.fixedStep),
+      // A person playing: the game waits while they are away. A bot, a script or a screenshot goes on.
+      waitsForPlayer_(!Unattended(commandLine.session) && commandLine.screenshotPath.empty()),
+      session_(commandLine.session, std::move(content)),
+      devices_(session_.input()) {
+    // A recording replays headless, where advertisements close by themselves: here too, and only so.
+    bool recording = !commandLine.session.recordPath.empty();
+    // A person closes advertisements; a scripted or bot run lets them close by themselves too.
+    engine::Ads::MobileAds::service().set_autoClose(Unattended(commandLine.session) || recording);
+    adOverlay_.set_closable(!recording);
+}
+
+// The view follows the drawable as it is now, whatever changed it: a resize, full screen, a move to
+// another display, a phone turned. Asked each turn, after every size event and before drawing.
+void FrontEnd::FollowDrawable() {
+    window_->DrawableSize(drawableWidth_, drawableHeight_);
+    view_ = GameViewport::Fit(drawableWidth_, drawableHeight_);
+    float perUnitX = 1;
+    window_->PixelsPerUnit(perUnitX, pixelsPerUnitY_);
+    devices_.SetView(view_, drawableWidth_, drawableHeight_, perUnitX, pixelsPerUnitY_);
+}
+
+void FrontEnd::ReadDevices() {
+    FollowDrawable();
+    adOverlay_.Update();
+    devices_.set_overlayActive(adOverlay_.visible());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+            FollowDrawable();  // the events after it are placed in the new view
+        devices_.Handle(event);
+    }
+    if (auto click = devices_.TakeOverlayClick()) adOverlay_.Click(*click);
+    if (devices_.TakeFullScreenToggle()) {
+        window_->ToggleFullScreen();
+        FollowDrawable();
+    }
+    if (devices_.TakeMuteToggle() || std::exchange(muteRequested_, false)) {
+        audio_.set_muted(!audio_.muted());
+        notice_ = audio_.muted() ? "Sound off" : "Sound on";
+        noticeUntil_ = Clock::now() + kNoticeTime;
+    }
+    away_ = waitsForPlayer_ && PlayerAway();
+    audio_.set_paused(away_);
+}
+
+bool FrontEnd::PlayerAway() const { return (awayOnFocusLoss_ && devices_.windowAway()) || hidden_; }
+
+void FrontEnd::set_hidden(bool hidden) {
+    hidden_ = hidden;
+    if (!waitsForPlayer_) return;
+    if (hidden) devices_.ReleaseAll();
+    away_ = PlayerAway();
+    audio_.set_paused(away_);
+}
+
+void FrontEnd::StepGame(double frameSec, const std::function<void()>& afterFrame) {
+    if (away_) return;
+    // Standing still beneath an advertisement: game speed 0.
+    if (fixedStep_)
+        session_.FixedFrame();
+    else
+        session_.Frame(frameSec);
+    devices_.EndFrame();
+    if (afterFrame) afterFrame();
+    engine::Engine::Current().GetSystem<engine::AudioSystem>().CollectVoices(voices_);
+    audio_.Update(voices_);
+}
+
+void FrontEnd::Draw() {
+    renderer_->Draw(drawableWidth_, drawableHeight_, view_);
+    adOverlay_.Update();
+    adOverlay_.Draw(renderer_->ui());
+    if (away_)
+        NoticeBanner::Draw(renderer_->ui(), "Paused");
+    else if (Clock::now() < noticeUntil_)
+        NoticeBanner::Draw(renderer_->ui(), notice_);
+    renderer_->EndFrame();
+}
+
+}  // namespace app
