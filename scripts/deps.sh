@@ -16,8 +16,8 @@ packages=(
 # emscripten and what Debian's emscripten needs to run (node-acorn); fonttools cuts the page's font
 # down; the libraries are built from their source packages (dpkg-dev unpacks them).
 web_packages=(emscripten node-acorn nodejs python3-fonttools dpkg-dev)
-# The browser test: the browser and its driver's packages.
-web_test_packages=(chromium python3-websocket)
+# The browser test: the browser (its driver needs only Python's standard library).
+web_test_packages=(chromium)
 if [ "${1:-}" = web ]; then
   packages+=("${web_packages[@]}" "${web_test_packages[@]}")
 fi

@@ -49,6 +49,7 @@ GameSession::GameSession(SessionOptions options, GameContent content)
     if (trace_) trace_->Attach(engine);
     engine.observers().sceneLoaded.push_back([this](int buildIndex) {
         botStale_ = true;
+        botLetGo_ = false;
         if (monkey_) monkey_->SceneLoaded(buildIndex);
     });
     engine.SetInputSource(std::make_shared<HostInput>(*this));
@@ -123,7 +124,14 @@ void GameSession::ApplyScriptAndBot() {
     }
     // A player cannot touch the game behind an advertisement: the bot waits it out too (the monkey
     // keeps its own hands off the pointer and the buttons meanwhile).
-    if (bot_ && !engine::Ads::MobileAds::service().showing()) bot_->Frame(*input_);
+    // A result page is the player's: the bot lets go of the pointer once and keeps its hands off
+    // until the next level loads, so a person watching can press Next or Retry.
+    if (bot_ && result_ != LevelResult::None) {
+        if (!botLetGo_) input_->state.pointerHeld = false;
+        botLetGo_ = true;
+    } else if (bot_ && !engine::Ads::MobileAds::service().showing()) {
+        bot_->Frame(*input_);
+    }
     if (monkey_) monkey_->Frame(*input_);
     if (recorder_) recorder_->Frame(engine.clock().time, input_->state);
 }

@@ -107,6 +107,7 @@ private:
     std::unique_ptr<autoplay::Bot> bot_;
     std::unique_ptr<Monkey> monkey_;
     bool botStale_ = true;  // a scene was loaded: its level's bot takes over
+    bool botLetGo_ = false;  // the level shows its result: the pointer is the player's until the next load
     LevelResult result_ = LevelResult::None;
     long long fixedFrames_ = 0;
     double measuredFramesSec_ = 0;  // the frames of Frame(realDtSec)

@@ -150,6 +150,32 @@ TEST_F(ResultPageSessionTest, EveryResultPageTakesOnlyAPressBegunAfterItsBeat) {
     }
 }
 
+TEST_F(ResultPageSessionTest, OnceTheBotHasWonThePlayersTapOnNextLoadsTheNextLevel) {
+    for (const LevelPages& level : kLevels) {
+        SCOPED_TRACE(level.scene);
+        session.reset();
+        const int index = scenes::BuildIndexOf(level.scene);
+        app::SessionOptions options;
+        options.level = index;
+        options.autoplay = true;
+        session = std::make_unique<app::GameSession>(std::move(options), app::GameContent::Game());
+        engine::Log::SetEchoToStderr(false);
+        for (int frame = 0; frame < 60 * 600 && session->result() == app::LevelResult::None; ++frame)
+            session->FixedFrame();
+        ASSERT_EQ(session->result(), app::LevelResult::Win);
+        for (int frame = 0; frame < kBeatFrames + 2; ++frame) session->FixedFrame();
+
+        engine::ManualInput& input = session->input();
+        input.state.pointerPosition = CentreOf(level.winControl);
+        input.state.pointerHeld = true;
+        session->FixedFrame();
+        input.state.pointerHeld = false;
+        for (int frame = 0; frame < 3; ++frame) session->FixedFrame();
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex,
+                  (index + 1) % static_cast<int>(scenes::GameLevels().size()));
+    }
+}
+
 TEST_F(ResultPageSessionTest, AScriptedClickWaitsForTheBeatAsAPlayerMust) {
     for (const LevelPages& level : kLevels) {
         SCOPED_TRACE(level.scene);

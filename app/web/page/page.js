@@ -11,11 +11,12 @@
   const muteButton = document.getElementById('mute');
   const fullScreenButton = document.getElementById('fullscreen');
 
-  // The query's options are the command line's: ?level=N&seed=S&autoplay=1&input=URL&trace=1.
+  // The query's options are the command line's: ?level=N&seed=S&autoplay=1&fixedstep=1&input=URL&trace=1.
   const args = [];
   if (params.has('level')) args.push('--level', params.get('level'));
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.get('autoplay') === '1') args.push('--autoplay');
+  if (params.get('fixedstep') === '1') args.push('--fixed-step');
   if (params.get('trace') === '1') args.push('--trace', '/dev/stdout');
   const inputUrl = params.get('input');
 
