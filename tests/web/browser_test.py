@@ -69,8 +69,8 @@ class BrowserGameTest(unittest.TestCase):
             self.assertEqual(page.exceptions, [], "the page threw")
             page.close()
 
-    def open_game(self, server=None, phone=False, size=(540, 960), **query):
-        page = self.browser.new_page()
+    def open_game(self, server=None, browser=None, phone=False, size=(540, 960), **query):
+        page = (browser or self.browser).new_page()
         self.pages.append(page)
         if phone:
             page.emulate_phone()
@@ -122,8 +122,9 @@ class BrowserGameTest(unittest.TestCase):
                                             band + view_width * 0.9, height * 0.9)
         self.assertGreater(distinct, 20, "the game's view looks blank")
         self.assertLess(top_share, 0.85, "the game's view is mostly one colour")
-        left_band = colour_spread(png, 0, 0, band - 8, height)
-        right_band = colour_spread(png, band + view_width + 8, 0, width, height)
+        # The bands under the page's own buttons (sound, full screen: in the top corner) are bare.
+        left_band = colour_spread(png, 0, height * 0.25, band - 8, height)
+        right_band = colour_spread(png, band + view_width + 8, height * 0.25, width, height)
         self.assertEqual(left_band[0], 1, "the band left of the 9:16 view holds drawing")
         self.assertEqual(right_band[0], 1, "the band right of the 9:16 view holds drawing")
 
@@ -151,12 +152,25 @@ class BrowserGameTest(unittest.TestCase):
         page.wait_for("document.body.dataset.scene === '1'", 60, "the glass bridge to load")
 
     def test_every_level_is_won_by_its_bot(self):
-        pages = {level: self.open_game(size=(360, 640), level=level, seed=1, autoplay=1)
-                 for level in range(LEVEL_COUNT)}
-        for level, page in pages.items():
-            with self.subTest(level=level):
-                self.assertEqual(page_state(page)["scene"], str(level))
-                self.assertEqual(self.wait_result(page), "win")
+        # A browser each: one browser draws all its tabs in one GPU process, which a software GPU
+        # makes the bottleneck. Frames of 1/60 s whatever the clock says, so that each game is the
+        # one the native build plays with this seed.
+        browsers = [Browser() for _ in range(LEVEL_COUNT)]
+        pages = {}
+        try:
+            for level, browser in enumerate(browsers):
+                pages[level] = self.open_game(browser=browser, size=(360, 640), level=level, seed=1,
+                                              autoplay=1, fixedstep=1)
+            for level, page in pages.items():
+                with self.subTest(level=level):
+                    self.assertEqual(page_state(page)["scene"], str(level))
+                    self.assertEqual(self.wait_result(page), "win")
+        finally:
+            for page in pages.values():
+                self.assertEqual(page.exceptions, [], "the page threw")
+            self.pages = [page for page in self.pages if page not in pages.values()]
+            for browser in browsers:
+                browser.close()
 
     def test_the_page_starts_again_with_the_network_off_once_opened(self):
         own_server = PageServer(BUILD_WEB, 0, quiet=True).start_in_background()
@@ -167,8 +181,10 @@ class BrowserGameTest(unittest.TestCase):
         finally:
             own_server.shutdown()
             own_server.server_close()
+        page.evaluate("window.beforeTheReload = true")
         page.reload()
-        page.wait_for("document.body.dataset.state === 'running'", LOAD_SECONDS, "the first frame offline")
+        page.wait_for("!window.beforeTheReload && document.body.dataset.state === 'running'", LOAD_SECONDS,
+                      "the first frame offline")
         self.assertEqual(page_state(page)["scene"], "1")
 
 
