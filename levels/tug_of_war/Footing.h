@@ -1,0 +1,39 @@
+// Footing: holds a contestant on its platform while its team carries it, and lets it fall once it
+// no longer stands there. Standing on the platform, the contestant is a kinematic body that moves
+// only with its team (its team's contestants then move in the physics as one object, and nothing
+// is solved for them); as soon as its box is clear of the platform's top or lifted off it, it
+// becomes a dynamic body under gravity, which drops it as the platform's edge would.
+//
+// On each contestant, beside its Rigidbody (kinematic from the start) and BoxCollider; `platform`
+// is the solid it starts on.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace TugOfWar {
+
+class Footing : public engine::Component {
+public:
+    /// Feet this far above or below the platform's top still stand on it, world units.
+    static constexpr float kStandingGap = 0.05f;
+
+    engine::Ref<engine::BoxCollider> platform;
+
+    void Start() override;
+    void Update() override;
+
+    /// False once the contestant has been let go.
+    bool IsCarried() const { return mCarried; }
+
+private:
+    engine::Ref<engine::Rigidbody> mRigid;
+    engine::Ref<engine::BoxCollider> mFeet;
+    bool mCarried = true;
+
+    bool StandsOnPlatform() const;
+};
+
+}  // namespace TugOfWar
