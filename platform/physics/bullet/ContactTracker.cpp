@@ -40,6 +40,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher, bool worldAsleep) {
     events_.clear();
     ended_.clear();
     if (unchanged) {
+        if (allQuietAt_ == ListenerEpoch()) return;  // the same Stays, heard by nobody again
         for (size_t k = 0; k < pairs_.size(); ++k) events_.push_back({Phase::Stay, static_cast<std::uint32_t>(k)});
         return;
     }
@@ -145,10 +146,12 @@ void ContactTracker::Dispatch() {
     // Indexing, not iterators: nothing a callback does reaches events_, but keep it plainly safe.
     // Callbacks only mark pairs gone (Forget), so the pairs stay where the events point.
     std::uint64_t epoch = ListenerEpoch();  // read again after every delivery: a callback may attach
+    bool allQuiet = true;
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event& event = events_[i];
         Pair& pair = PairOf(event);
         const bool stay = event.phase == Phase::Stay;
+        allQuiet = allQuiet && stay && !pair.gone;
         if (pair.gone || (stay && pair.quietAt == epoch)) continue;
         bool quiet = stay;
         Deliver(event, pair, *pair.a->collider, *pair.b->collider, true, quiet);
@@ -156,8 +159,10 @@ void ContactTracker::Dispatch() {
         const std::uint64_t now = ListenerEpoch();
         // Only the default Stay bodies ran, which attach nothing; checked all the same.
         if (quiet && !pair.gone && now == epoch) pair.quietAt = epoch;
+        allQuiet = allQuiet && pair.quietAt == epoch;
         epoch = now;
     }
+    allQuietAt_ = allQuiet ? epoch : 0;
     events_.clear();
     ended_.clear();
 }
@@ -243,6 +248,7 @@ void ContactTracker::Clear() {
     forgotten_ = false;
     asleepSeen_ = false;
     manifoldsSeen_ = -1;
+    allQuietAt_ = 0;
 }
 
 }  // namespace engine

@@ -102,6 +102,7 @@ private:
     bool asleepSeen_ = false;
     std::uint64_t worldChangesSeen_ = 0;
     int manifoldsSeen_ = -1;
+    std::uint64_t allQuietAt_ = 0;  // the ListenerEpoch at which the last Dispatch called nobody; 0: it did
     Collision collision_;     // reused for every collision callback
 };
 
