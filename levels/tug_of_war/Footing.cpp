@@ -6,15 +6,7 @@
 
 namespace TugOfWar {
 
-namespace {
-
-struct Box {
-    engine::Vector3 min, max;
-};
-
-/// The world box of an unrotated box collider (platforms and contestants turn only about y, by
-/// multiples of 90 degrees, so x and z keep their extents).
-Box WorldBox(const engine::BoxCollider& shape) {
+Footing::Box Footing::WorldBox(const engine::BoxCollider& shape) {
     const engine::Transform& t = shape.transform();
     const engine::Vector3 scale = t.lossyScale();
     const engine::Vector3 half{std::abs(shape.size.x * scale.x) / 2, std::abs(shape.size.y * scale.y) / 2,
@@ -23,11 +15,18 @@ Box WorldBox(const engine::BoxCollider& shape) {
     return {middle - half, middle + half};
 }
 
-}  // namespace
-
 void Footing::Start() {
     mRigid = GetComponent<engine::Rigidbody>();
-    mFeet = GetComponent<engine::BoxCollider>();
+    auto* feet = GetComponent<engine::BoxCollider>();
+    if (!feet || !platform) {
+        mCarried = false;  // nothing to stand on: physics has it from the start
+        if (mRigid) mRigid->isKinematic = false;
+        return;
+    }
+    mGround = WorldBox(*platform);
+    const Box feetBox = WorldBox(*feet);
+    const engine::Vector3 at = transform().position();
+    mFeetAt = {feetBox.min - at, feetBox.max - at};
 }
 
 void Footing::Update() {
@@ -37,10 +36,10 @@ void Footing::Update() {
 }
 
 bool Footing::StandsOnPlatform() const {
-    if (!mFeet || !platform) return false;
-    const Box feet = WorldBox(*mFeet), ground = WorldBox(*platform);
-    return feet.max.x > ground.min.x && feet.min.x < ground.max.x && feet.max.z > ground.min.z &&
-           feet.min.z < ground.max.z && std::abs(feet.min.y - ground.max.y) <= kStandingGap;
+    const engine::Vector3 at = transform().position();
+    const Box feet{at + mFeetAt.min, at + mFeetAt.max};
+    return feet.max.x > mGround.min.x && feet.min.x < mGround.max.x && feet.max.z > mGround.min.z &&
+           feet.min.z < mGround.max.z && std::abs(feet.min.y - mGround.max.y) <= kStandingGap;
 }
 
 }  // namespace TugOfWar

@@ -29,10 +29,18 @@ public:
     bool IsCarried() const { return mCarried; }
 
 private:
+    struct Box {
+        engine::Vector3 min, max;
+    };
+
     engine::Ref<engine::Rigidbody> mRigid;
-    engine::Ref<engine::BoxCollider> mFeet;
+    Box mGround{};    // the platform's world box: it never moves
+    Box mFeetAt{};    // the contestant's box about its position: it only slides with its team
     bool mCarried = true;
 
+    /// The world box of an unrotated box collider (platforms and contestants turn only about y, by
+    /// multiples of 90 degrees, so x and z keep their extents).
+    static Box WorldBox(const engine::BoxCollider& shape);
     bool StandsOnPlatform() const;
 };
 
