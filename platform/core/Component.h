@@ -99,6 +99,9 @@ private:
     GameObject* owner_ = nullptr;
     std::uint64_t creationSerial_ = 0;  // rises with every component the engine creates
     std::uint8_t emptyFrameHooks_ = 0;  // FrameHook bits of the hooks found not overridden
+    // Rises with every component attached anywhere: a pair of objects whose components were all
+    // found without Stay stays so until a component is attached (bits are only ever set).
+    static inline std::uint64_t attachments_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool awakeDeferred_ = false;  // created inside a build batch; woken when the batch ends

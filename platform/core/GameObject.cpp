@@ -14,6 +14,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    ++Component::attachments_;
     components_.push_back(std::move(c));
     Engine::Current().OnComponentAttached(raw);
 }

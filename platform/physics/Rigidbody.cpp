@@ -43,6 +43,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
         case ForceMode::Impulse: pendingImpulse_ += force; break;
         case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
     }
+    forcesPending_ = true;
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
@@ -60,6 +61,7 @@ void Rigidbody::LeaveSimulation() {
     // A body that comes back starts at rest.
     velocity_ = angularVelocity_ = Vector3::zero();
     pendingForce_ = pendingAcceleration_ = pendingImpulse_ = pendingVelocityChange_ = Vector3::zero();
+    forcesPending_ = false;
     pendingMove_.reset();
 }
 

@@ -66,6 +66,7 @@ private:
     Vector3 pendingImpulse_;         // newton-seconds
     Vector3 pendingVelocityChange_;  // world units per second
     std::optional<Vector3> pendingMove_;
+    bool forcesPending_ = false;  // AddForce was called since the last step: the sums above may not be zero
 };
 
 }  // namespace engine

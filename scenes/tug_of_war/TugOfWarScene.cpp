@@ -6,6 +6,7 @@
 #include "levels/tug_of_war/CameraMov.h"
 #include "levels/tug_of_war/ClickHint.h"
 #include "levels/tug_of_war/ClickSensor.h"
+#include "levels/tug_of_war/Footing.h"
 #include "levels/tug_of_war/MyTeam.h"
 #include "levels/tug_of_war/Prisoner.h"
 #include "levels/tug_of_war/SharpController.h"
@@ -64,16 +65,24 @@ constexpr float kBladeY = 6;
 constexpr float kContestantMassKg = 1;
 constexpr float kBladeMassKg = 5;
 
+/// The solids the two teams stand on.
+struct Platforms {
+    engine::BoxCollider* player;
+    engine::BoxCollider* enemy;
+};
+
 /// The two raised platforms, the drop between them and its floor, and the trigger "wall00" where
 /// the fallen land.
-void BuildSurroundings() {
+Platforms BuildSurroundings() {
+    Platforms platforms{};
     GameObject* world = GameObject::Create("Surroundings");
     Transform* t = &world->transform();
     const float height = -kDropFloorY, length = kPlatformEndZ - kEdgeZ;
     for (float side : {-1.0f, 1.0f}) {
         const float middleZ = side * (kEdgeZ + length / 2);
-        Solid(side < 0 ? "PlayerPlatform" : "EnemyPlatform", t, palette::kPlatform, {0, -height / 2, middleZ},
-              {kPlatformWidth, height, length});
+        GameObject* platform = Solid(side < 0 ? "PlayerPlatform" : "EnemyPlatform", t, palette::kPlatform,
+                                     {0, -height / 2, middleZ}, {kPlatformWidth, height, length});
+        (side < 0 ? platforms.player : platforms.enemy) = platform->GetComponent<engine::BoxCollider>();
         // The face over the drop, and a stripe along its edge, so that the edge shows from afar.
         Shape(side < 0 ? "PlayerWall" : "EnemyWall", t, PrimitiveMesh::Box, palette::kPlatformSide,
               {0, -height / 2, side * (kEdgeZ - 0.01f)}, {kPlatformWidth, height - 0.02f, 0.02f});
@@ -87,12 +96,15 @@ void BuildSurroundings() {
     auto* trigger = wall->AddComponent<engine::BoxCollider>();
     trigger->size = {kPlatformWidth + 4, 0.3f, 2 * kEdgeZ + 1};
     trigger->isTrigger = true;
+    return platforms;
 }
 
 /// A contestant of a team: a body of 1 kg that does not tip over, a box around the figure, the
-/// puller's animator and pose.
+/// puller's animator and pose. It is kinematic, carried by its team, while it stands on its
+/// platform, and falls as a dynamic body once it is past the edge (`Footing`): ten dynamic boxes
+/// sliding on the platforms would cost the physics a box-box test and a solve each in every step.
 void BuildContestant(int index, Transform* team, float z, float facingDeg, Color suit, int layer,
-                     const std::shared_ptr<engine::AnimatorController>& controller) {
+                     engine::BoxCollider* platform, const std::shared_ptr<engine::AnimatorController>& controller) {
     GameObject* contestant = GameObject::Create("Prisoner (" + std::to_string(index + 1) + ")", team);
     contestant->layer = layer;
     // Either side of the rope in turn.
@@ -105,6 +117,8 @@ void BuildContestant(int index, Transform* team, float z, float facingDeg, Color
     auto* rigidbody = contestant->AddComponent<engine::Rigidbody>();
     rigidbody->mass = kContestantMassKg;
     rigidbody->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    rigidbody->isKinematic = true;
+    contestant->AddComponent<TugOfWar::Footing>()->platform = platform;
     contestant->AddComponent<engine::Animator>()->controller = controller;
     contestant->AddComponent<TugOfWar::Prisoner>();
     auto* pose = contestant->AddComponent<PullerPose>();
@@ -113,7 +127,7 @@ void BuildContestant(int index, Transform* team, float z, float facingDeg, Color
 }
 
 /// The match: both teams facing each other over the drop, and the rope between them.
-TugOfWar::TeamMgr* BuildMatch() {
+TugOfWar::TeamMgr* BuildMatch(const Platforms& platforms) {
     const int layer = engine::LayerMask::Define("Contestant");
     engine::Physics::IgnoreLayerCollision(layer, layer);
     auto controller = MakePullerController();
@@ -126,8 +140,9 @@ TugOfWar::TeamMgr* BuildMatch() {
     GameObject* theirs = GameObject::Create("team01", m);
     for (int i = 0; i < kTeamSize; ++i) {
         const float fromMiddle = kFirstZ + kSpacing * static_cast<float>(i);
-        BuildContestant(i, &mine->transform(), -fromMiddle, 0, kTracksuit, layer, controller);
-        BuildContestant(i, &theirs->transform(), fromMiddle, 180, palette::kEnemySuit, layer, controller);
+        BuildContestant(i, &mine->transform(), -fromMiddle, 0, kTracksuit, layer, platforms.player, controller);
+        BuildContestant(i, &theirs->transform(), fromMiddle, 180, palette::kEnemySuit, layer, platforms.enemy,
+                        controller);
     }
     mine->AddComponent<TugOfWar::MyTeam>();
 
@@ -249,7 +264,7 @@ constexpr PlayerPanelTexts kTexts{
 }  // namespace
 
 void BuildTugOfWarScene() {
-    BuildSurroundings();
+    const Platforms platforms = BuildSurroundings();
 
     // The gauge first: its sensor chooses the side each frame before the match pulls.
     GameObject* canvas = BuildCanvas();
@@ -258,7 +273,7 @@ void BuildTugOfWarScene() {
     PlayerPanel* panel = BuildPlayerPanel(&canvas->transform(), kTexts);
     panel->mClick = &hint->transform();
 
-    TugOfWar::TeamMgr* match = BuildMatch();
+    TugOfWar::TeamMgr* match = BuildMatch(platforms);
     sensor->mTeam = match;
     BuildBlade();
     BuildCamera(match->transform().Find("rope")->gameObject());

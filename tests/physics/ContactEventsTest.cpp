@@ -308,3 +308,42 @@ TEST_F(ContactEventsTest, RestingContactsKeepTheirStayForListenersAddedLaterAndS
     EXPECT_EQ(CountEvents("ball collision-enter ground"), 1);
     EXPECT_EQ(EventsOf("ball collision").back(), "ball collision-stay ground");
 }
+
+TEST_F(ContactEventsTest, AListenerThatAppearsBesideSleepingContactsHearsTheirStayFromTheNextStep) {
+    // Three balls asleep on their own grounds, one of them inside a trigger zone; nobody listens
+    // but a recorder on the third ball that is disabled from the start.
+    std::vector<BoxCollider*> grounds;
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 3; ++i) {
+        const float x = 20.0f * static_cast<float>(i);
+        grounds.push_back(Box("ground" + std::to_string(i), {x, -0.5f, 0}, {10, 1, 10}));
+        balls.push_back(Ball("ball" + std::to_string(i), {x, 0.5f, 0}));
+    }
+    BoxCollider* zone = Box("zone", {20, 0.5f, 0}, {3, 3, 3});
+    zone->isTrigger = true;
+    ContactRecorder* muted = Record(balls[2]->gameObject());
+    muted->set_enabled(false);
+    FixedSteps(200);
+    for (Rigidbody* ball : balls) ASSERT_TRUE(ball->IsSleeping());
+    ASSERT_TRUE(events.empty());
+
+    struct Case {
+        const char* way;
+        std::function<void()> appear;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {"enabled on the ball", [&] { muted->set_enabled(true); }, "ball2 collision-stay ground2"},
+        {"added to the ground", [&] { Record(grounds[0]->gameObject()); }, "ground0 collision-stay ball0"},
+        {"added to the trigger", [&] { Record(zone->gameObject()); }, "zone trigger-stay ball1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        FixedSteps(3);  // the world sleeps on, with nobody new to tell
+        events.clear();
+        c.appear();
+        FixedSteps(2);
+        EXPECT_EQ(EventsOf(c.heard), std::vector<std::string>(2, c.heard));
+        for (Rigidbody* ball : balls) EXPECT_TRUE(ball->IsSleeping());
+    }
+}

@@ -13,11 +13,12 @@ using TugOfWar::Final;
 
 class FallAndCameraTest : public TugOfWarLevel {
 protected:
-    /// The first enemy contestant (its animator never freezes), lifted into the air and kept off gravity, so that
-    /// it moves at a vertical speed of our choosing.
+    /// The first enemy contestant (its animator never freezes), lifted into the air, a dynamic body as its
+    /// team lets go of it there, and kept off gravity, so that it moves at a vertical speed of our choosing.
     static GameObject& Drifting(float verticalSpeed) {
         GameObject& contestant = TeamObject("team01").transform().GetChild(0)->gameObject();
         auto* body = contestant.GetComponent<engine::Rigidbody>();
+        body->isKinematic = false;
         body->useGravity = false;
         contestant.transform().set_position(contestant.transform().position() + Vector3{0, 1, 0});
         body->set_velocity({0, verticalSpeed, 0});

@@ -31,6 +31,7 @@ void BulletSimulation::TakeOutOfWorld(BodyRecord& body) {
     if (body.inWorld) {
         WakeAround(*body.body);  // what rested on it
         world_.removeRigidBody(body.body.get());
+        contacts_.WorldChanged();
     }
     body.inWorld = false;
     for (ShapeRecord* trigger : body.triggers) RemoveObject(*trigger);
@@ -93,6 +94,7 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
     PlaceBody(body, pose);
     body.layer = body.rigidbody->gameObject().layer;
     world_.addRigidBody(body.body.get());
+    contacts_.WorldChanged();
     body.inWorld = true;
     for (ShapeRecord* trigger : body.triggers) {
         if (!trigger->object) {
@@ -206,6 +208,7 @@ void BulletSimulation::AddObject(ShapeRecord& shape) {
     if (shape.objectInWorld) return;
     btCollisionObject& object = *shape.object;
     world_.addCollisionObject(&object);
+    contacts_.WorldChanged();
     shape.objectInWorld = true;
     // A static shape never moves by itself: asleep, as Bullet keeps its static bodies, so that
     // bodies asleep on it are not tested against it.
@@ -217,6 +220,7 @@ void BulletSimulation::RemoveObject(ShapeRecord& shape) {
     if (!shape.objectInWorld) return;
     WakeAround(*shape.object);  // what rested on it
     world_.removeCollisionObject(shape.object.get());
+    contacts_.WorldChanged();
     shape.objectInWorld = false;
 }
 

@@ -94,7 +94,7 @@ void BulletSimulation::Step(float stepSec) {
     // After it, the bodies write their poses back, and then the step's contacts are told.
     WriteBack();
     boundsStale_ = true;
-    contacts_.Collect(dispatcher_);
+    contacts_.Collect(dispatcher_, AllAsleep());
     contacts_.Dispatch();
 }
 
@@ -125,6 +125,14 @@ void BulletSimulation::set_gravity(Vector3 value) {
     for (auto& body : bodies_)  // Bullet gives the new gravity to awake bodies only
         if (body->inWorld) body->body->activate(true);
     world_.setGravity(ToBullet(value));
+}
+
+bool BulletSimulation::AllAsleep() const {
+    // Static objects are kept asleep; kinematic ones and bodies' triggers never sleep.
+    const btCollisionObjectArray& objects = world_.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects[i]->getActivationState() != ISLAND_SLEEPING) return false;
+    return true;
 }
 
 bool BulletSimulation::Sleeping(const BodyRecord& body) {

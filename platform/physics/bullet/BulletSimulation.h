@@ -54,6 +54,8 @@ public:
     LayerCollisionMatrix& layerCollisions() { return layerCollisions_; }
 
     static bool Sleeping(const BodyRecord& body);
+    /// Every collision object in the world is asleep.
+    bool AllAsleep() const;
 
     /// The shape a contact or ray reports on `object` (`childIndex` for compound shapes), or nullptr.
     static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);

@@ -63,6 +63,7 @@ void BulletSimulation::Uncarry(BodyRecord& body) {
     group.boundsDirty = true;
     if (!group.children.empty()) return;
     if (group.inWorld) world_.removeRigidBody(group.object.get());
+    contacts_.WorldChanged();
     RemoveFromDense(groups_, &group);
 }
 
@@ -135,6 +136,7 @@ void BulletSimulation::FlushGroups() {
             world_.updateSingleAabb(group.object.get());
         } else {
             world_.addRigidBody(group.object.get());
+            contacts_.WorldChanged();
             group.inWorld = true;
         }
     }

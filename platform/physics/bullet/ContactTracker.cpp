@@ -27,10 +27,24 @@ bool ContactTracker::SamePair(const Pair& x, const Pair& y) {
     return x.a == y.a && x.b == y.b && x.trigger == y.trigger;
 }
 
-void ContactTracker::Collect(btDispatcher& dispatcher) {
-    Read(dispatcher);
+void ContactTracker::Collect(btDispatcher& dispatcher, bool worldAsleep) {
+    // Asleep now and at the last step, nothing in the world was active in this step's narrowphase
+    // (a woken body stays awake for seconds), so no manifold was made or refreshed; with none gone
+    // (their count, objects removed, shapes forgotten) they are the ones read last time.
+    const int manifolds = dispatcher.getNumManifolds();
+    const bool unchanged = worldAsleep && asleepSeen_ && !forgotten_ && worldChanges_ == worldChangesSeen_ &&
+                           manifolds == manifoldsSeen_;
+    asleepSeen_ = worldAsleep;
+    worldChangesSeen_ = worldChanges_;
+    manifoldsSeen_ = manifolds;
     events_.clear();
     ended_.clear();
+    if (unchanged) {
+        if (allQuietAt_ == ListenerEpoch()) return;  // the same Stays, heard by nobody again
+        for (size_t k = 0; k < pairs_.size(); ++k) events_.push_back({Phase::Stay, static_cast<std::uint32_t>(k)});
+        return;
+    }
+    Read(dispatcher);
     if (SameAsLastStep()) {
         // The same pairs touch: each keeps its place, and only its points are new.
         for (size_t k = 0; k < pairs_.size(); ++k) {
@@ -117,33 +131,44 @@ void ContactTracker::Rebuild() {
             events_.push_back({Phase::Exit, static_cast<std::uint32_t>(ended_.size())});
             ended_.push_back(ended);
         } else {
+            merged_[i].quietAt = pairs_[j++].quietAt;
             events_.push_back({Phase::Stay, static_cast<std::uint32_t>(i++)});
-            ++j;
         }
     }
     pairs_.swap(merged_);
 }
 
-const ContactTracker::Pair& ContactTracker::PairOf(const Event& event) const {
+ContactTracker::Pair& ContactTracker::PairOf(const Event& event) {
     return event.phase == Phase::Exit ? ended_[event.pair] : pairs_[event.pair];
 }
 
 void ContactTracker::Dispatch() {
     // Indexing, not iterators: nothing a callback does reaches events_, but keep it plainly safe.
     // Callbacks only mark pairs gone (Forget), so the pairs stay where the events point.
+    std::uint64_t epoch = ListenerEpoch();  // read again after every delivery: a callback may attach
+    bool allQuiet = true;
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event& event = events_[i];
-        const Pair& pair = PairOf(event);
-        if (pair.gone) continue;
-        Deliver(event, pair, *pair.a->collider, *pair.b->collider, true);
-        if (pair.gone) continue;
-        Deliver(event, pair, *pair.b->collider, *pair.a->collider, false);
+        Pair& pair = PairOf(event);
+        const bool stay = event.phase == Phase::Stay;
+        allQuiet = allQuiet && stay && !pair.gone;
+        if (pair.gone || (stay && pair.quietAt == epoch)) continue;
+        bool quiet = stay;
+        Deliver(event, pair, *pair.a->collider, *pair.b->collider, true, quiet);
+        if (!pair.gone) Deliver(event, pair, *pair.b->collider, *pair.a->collider, false, quiet);
+        const std::uint64_t now = ListenerEpoch();
+        // Only the default Stay bodies ran, which attach nothing; checked all the same.
+        if (quiet && !pair.gone && now == epoch) pair.quietAt = epoch;
+        allQuiet = allQuiet && pair.quietAt == epoch;
+        epoch = now;
     }
+    allQuietAt_ = allQuiet ? epoch : 0;
     events_.clear();
     ended_.clear();
 }
 
-void ContactTracker::Deliver(const Event& event, const Pair& pair, Collider& self, Collider& other, bool selfIsA) {
+void ContactTracker::Deliver(const Event& event, const Pair& pair, Collider& self, Collider& other, bool selfIsA,
+                             bool& quiet) {
     GameObject* own = &self.gameObject();
     BodyRecord* body = self.record_->body;
     GameObject* bodyObject = body ? &body->rigidbody->gameObject() : nullptr;
@@ -158,10 +183,16 @@ void ContactTracker::Deliver(const Event& event, const Pair& pair, Collider& sel
         const auto& components = target->components();
         // Components added by a callback get the next event, not this one.
         for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
-            if (calledAny && pair.gone) return;
+            if (calledAny && pair.gone) {
+                quiet = false;
+                return;
+            }
             Component* c = components[i].get();
             if ((c->emptyFrameHooks_ & empty) != 0) continue;
-            if (!c->isActiveAndEnabled() || target->destroyPending()) continue;
+            if (!c->isActiveAndEnabled() || target->destroyPending()) {
+                quiet = false;  // it may listen once it is enabled
+                continue;
+            }
             // Filled before the first call, once for all of this side's components.
             if (!calledAny && !pair.trigger) FillCollision(event, pair, self, other, selfIsA);
             calledAny = true;
@@ -178,6 +209,7 @@ void ContactTracker::Deliver(const Event& event, const Pair& pair, Collider& sel
                     case Phase::Exit: c->OnCollisionExit(collision_); break;
                 }
             }
+            if ((c->emptyFrameHooks_ & empty) == 0) quiet = false;
         }
     }
 }
@@ -214,6 +246,9 @@ void ContactTracker::Clear() {
     points_.clear();
     events_.clear();
     forgotten_ = false;
+    asleepSeen_ = false;
+    manifoldsSeen_ = -1;
+    allQuietAt_ = 0;
 }
 
 }  // namespace engine

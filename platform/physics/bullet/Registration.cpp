@@ -120,6 +120,7 @@ void BulletSimulation::Adopt(BodyRecord& body) {
 
 void BulletSimulation::Attach(ShapeRecord& shape) {
     shape.attached = true;
+    contacts_.WorldChanged();
     if (BodyRecord* body = NearestBody(*shape.collider)) {
         shape.body = body;
         body->shapes.push_back(&shape);
@@ -132,6 +133,7 @@ void BulletSimulation::Attach(ShapeRecord& shape) {
 
 void BulletSimulation::Detach(ShapeRecord& shape) {
     RemoveObject(shape);
+    contacts_.WorldChanged();
     if (BodyRecord* body = shape.body) {
         // The body may hold the Bullet shape (directly or in its compound): unhook it until rebuilt.
         TakeOutOfWorld(*body);

@@ -121,9 +121,11 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
         }
         rigidbody.pendingMove_.reset();
     }
-    // Most bodies have nothing pending: the Bullet body (elsewhere in memory) is not touched then.
-    bool pending = rigidbody.pendingImpulse_ != Vector3::zero() || rigidbody.pendingVelocityChange_ != Vector3::zero() ||
-                   rigidbody.pendingForce_ != Vector3::zero() || rigidbody.pendingAcceleration_ != Vector3::zero();
+    // Most bodies have nothing pending: the sums are not looked at then.
+    bool pending = rigidbody.forcesPending_ &&
+                   (rigidbody.pendingImpulse_ != Vector3::zero() || rigidbody.pendingVelocityChange_ != Vector3::zero() ||
+                    rigidbody.pendingForce_ != Vector3::zero() || rigidbody.pendingAcceleration_ != Vector3::zero());
+    rigidbody.forcesPending_ = false;
     if (pending && !body.kinematic) {
         bt.activate(true);
         Vector3 change = rigidbody.pendingImpulse_ / body.mass + rigidbody.pendingVelocityChange_;
