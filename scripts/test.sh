@@ -7,20 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh web
-# The browser build's libraries take minutes to build the first time, much of it one configure
-# step after another: it goes on beside the desktop's tests.
-mkdir -p build-web
-./scripts/web.sh --build > build-web/web-build.log 2>&1 &
-web_build=$!
 ./scripts/build.sh
 (cd build && ctest -j"$(nproc)" --output-on-failure)
 ./scripts/tsan.sh
 ./scripts/asan.sh
 ./scripts/fuzz.sh
-if ! wait "$web_build"; then
-  tail -n 40 build-web/web-build.log
-  echo "test.sh: the browser build failed (build-web/web-build.log)" >&2
-  exit 1
-fi
+# The browser's build comes after the desktop's suites, not beside them: the window tests picture
+# what a virtual X server shows, and a machine loaded by a build beside them makes that server
+# late to move and resize the window.
+./scripts/web.sh --build
 ./scripts/compare-web-native.sh
 ./scripts/browser-test.sh

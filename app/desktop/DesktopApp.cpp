@@ -25,15 +25,8 @@ double FramePeriodSec() {
 int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream& out, std::ostream& err,
                const AfterFrame& afterFrame) {
     auto started = Clock::now();
-    std::unique_ptr<FrontEnd> frontEnd;
-    try {
-        frontEnd = std::make_unique<FrontEnd>(commandLine, std::move(content));
-    } catch (const SessionError&) {
-        throw;
-    } catch (const std::exception& error) {
-        err << "sixtrials: " << error.what() << '\n';
-        return 1;
-    }
+    std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(commandLine, std::move(content), err);
+    if (!frontEnd) return 1;
     GameSession& session = frontEnd->session();
 
     bool wantScreenshot = !commandLine.screenshotPath.empty();

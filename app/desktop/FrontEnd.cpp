@@ -33,6 +33,17 @@ FrontEnd::FrontEnd(const CommandLine& commandLine, GameContent content)
     adOverlay_.set_closable(!recording);
 }
 
+std::unique_ptr<FrontEnd> FrontEnd::Open(const CommandLine& commandLine, GameContent content, std::ostream& err) {
+    try {
+        return std::make_unique<FrontEnd>(commandLine, std::move(content));
+    } catch (const SessionError&) {
+        throw;
+    } catch (const std::exception& error) {
+        err << "sixtrials: " << error.what() << '\n';
+        return nullptr;
+    }
+}
+
 // The view follows the drawable as it is now, whatever changed it: a resize, full screen, a move to
 // another display, a phone turned. Asked each turn, after every size event and before drawing.
 void FrontEnd::FollowDrawable() {

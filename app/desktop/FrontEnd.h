@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     /// Opens the window (the page's canvas) and starts the session. Throws std::runtime_error when
     /// the window or its renderer cannot be made, SessionError when the session cannot start.
     FrontEnd(const CommandLine& commandLine, GameContent content);
+    /// The same, for a front end's loop: a window or renderer that cannot be made is told on `err`
+    /// and gives null (the run then fails with exit 1); SessionError passes on to the caller.
+    static std::unique_ptr<FrontEnd> Open(const CommandLine& commandLine, GameContent content, std::ostream& err);
 
     /// 1. Devices: the view follows the drawable; events become the engine's input, or work the
     ///    advertisement on screen; the keys of the front end itself (full screen, mute) are done.

@@ -110,15 +110,8 @@ int RunBrowser(const CommandLine& commandLine, GameContent content, std::ostream
         err << "sixtrials: no web page to play in here: run with --headless\n";
         return 2;
     }
-    std::unique_ptr<FrontEnd> frontEnd;
-    try {
-        frontEnd = std::make_unique<FrontEnd>(commandLine, std::move(content));
-    } catch (const SessionError&) {
-        throw;
-    } catch (const std::exception& error) {
-        err << "sixtrials: " << error.what() << '\n';
-        return 1;
-    }
+    std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Open(commandLine, std::move(content), err);
+    if (!frontEnd) return 1;
     // Lives as long as the page: the browser calls the turns after this function has returned.
     theRun = new BrowserRun(std::move(frontEnd), out, err);
     emscripten_set_main_loop_arg(&RunTurn, nullptr, 0, false);
