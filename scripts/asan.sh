@@ -12,6 +12,10 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 ${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1 ${UBSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 ${LSAN_OPTIONS:-}"
+# The GL driver's shader cache writes from a thread of its own; when a window closes while it is
+# still writing, the leak checker's stop-the-world pass crashes ("Tracer caught signal 11") and the
+# run ends with exit 1 though nothing leaked. Without the cache the driver starts no such thread.
+export MESA_SHADER_CACHE_DISABLE=true
 (cd build-asan && ctest -j"$jobs" --output-on-failure)
 
 # The soak: four hours of game over every level (random input, the levels' bots and hands off in
