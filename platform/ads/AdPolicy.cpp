@@ -38,9 +38,10 @@ bool IsHuge(std::string_view number) {
     size_t point = std::min(mantissa.find('.'), mantissa.size());
     size_t first = mantissa.find_first_not_of("0.");
     if (first == std::string_view::npos) return false;  // zero
-    // Digits before the point (after leading zeros), or minus the zeros after it.
+    // Digits before the point (after leading zeros), or minus the zeros after it. The mantissa is
+    // no longer than the text, so its negation cannot overflow where the sum with the exponent can.
     long long magnitude = static_cast<long long>(point) - static_cast<long long>(first);
-    return magnitude + exponent > 0;
+    return exponent > -magnitude;
 }
 
 }  // namespace

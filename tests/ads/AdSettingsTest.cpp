@@ -218,6 +218,8 @@ TEST(AdPolicyTest, SecondsAreAnyDecimalNumberUpToTheLongestARunWaitsFor) {
         {longWhole, std::nullopt, false},
         {"1e400", std::nullopt, false},
         {"1e99999999999999999999", std::nullopt, false},
+        {"1e0009223372036854775807", std::nullopt, false},  // an exponent at the edge of a 64-bit integer
+        {"0.01e-9223372036854775807", 0, false},
     };
     // What a policy keeps of the value, or the refusal's words in the error.
     auto expect = [](std::optional<float> kept, const std::string& error, std::optional<float> wanted,
