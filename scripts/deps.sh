@@ -10,6 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev libtomlplusplus-dev dpkg-dev
   clang libclang-rt-dev
   fonts-dejavu-core fonts-wqy-microhei xvfb xauth
+  help2man lintian appstream desktop-file-utils man-db
 )
 
 # --- The browser build ---

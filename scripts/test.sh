@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 ./scripts/deps.sh web
 ./scripts/build.sh
 (cd build && ctest -j"$(nproc)" --output-on-failure)
+./scripts/package-check.sh
 ./scripts/tsan.sh
 ./scripts/asan.sh
 ./scripts/fuzz.sh

@@ -49,13 +49,13 @@ TEST_F(InstallTest, TheInstalledGameRunsFromItsPrefix) {
         << output;
     EXPECT_TRUE(fs::exists(prefix / "share/applications/sixtrials.desktop"));
     EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/sixtrials.svg"));
-    ExpectItPlays(prefix / "bin/sixtrials");
+    ExpectItPlays(prefix / "games/sixtrials");
 
     // It reads the settings it ships with from the prefix: a mistake there stops it, named.
     const fs::path settings = prefix / "share/sixtrials/sixtrials.toml";
     ASSERT_TRUE(fs::exists(settings));
     std::ofstream(settings) << "[ads]\nfill = 1\n";
-    EXPECT_EQ(RunShell("cd / && '" + (prefix / "bin/sixtrials").string() + "' --headless --seconds 1", output), 2);
+    EXPECT_EQ(RunShell("cd / && '" + (prefix / "games/sixtrials").string() + "' --headless --seconds 1", output), 2);
     EXPECT_NE(output.find(settings.string() + ":2: ads.fill: expected true or false"), std::string::npos) << output;
 }
 
@@ -82,5 +82,8 @@ TEST_F(InstallTest, TheDebianPackageDeclaresItsDependenciesAndItsFilesRun) {
     EXPECT_NE(desktop.str().find("Icon=sixtrials"), std::string::npos) << desktop.str();
     EXPECT_TRUE(fs::exists(unpacked / "usr/share/icons/hicolor/scalable/apps/sixtrials.svg"));
     EXPECT_TRUE(fs::exists(unpacked / "usr/share/sixtrials/sixtrials.toml"));
-    ExpectItPlays(unpacked / "usr/bin/sixtrials");
+    for (const char* about : {"usr/share/doc/sixtrials/copyright", "usr/share/doc/sixtrials/changelog.gz",
+                              "usr/share/doc/sixtrials/NOTICES.txt", "usr/share/man/man6/sixtrials.6.gz"})
+        EXPECT_TRUE(fs::exists(unpacked / about)) << about;
+    ExpectItPlays(unpacked / "usr/games/sixtrials");
 }
