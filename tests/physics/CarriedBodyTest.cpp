@@ -69,6 +69,35 @@ TEST_F(CarriedBodyTest, QueriesSeeEachMemberWhereItsParentAndItsOwnWritesPutIt) 
     EXPECT_TRUE(Physics::OverlapSphere({9, 0, 0}, 0.35f).empty());
 }
 
+TEST_F(CarriedBodyTest, MaskedQueriesGoByEachMembersLayerAsItIsEvenWhenItChangedSinceTheLastStep) {
+    GameObject* runner = Object("runner", {0, 0, 0});
+    Rigidbody* a = Member("a", runner->transform(), {-1, 0, 0});
+    Rigidbody* b = Member("b", runner->transform(), {1, 0, 0});
+    GameObject* wall = &Box("wall", {0, 0, 3}, {4, 2, 0.5f})->gameObject();
+    FixedSteps(1);
+    const LayerMask enemy(1u << 9);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 2, enemy).empty());
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit, 10, enemy));
+
+    // No step between the change and the queries: the group, the static wall and the body still sit
+    // on their old layers in the simulation.
+    b->gameObject().layer = 9;
+    wall->layer = 9;
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 5, enemy)), (std::vector<std::string>{"wall", "b"}));
+    ASSERT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit, 10, enemy));
+    EXPECT_EQ(hit.collider->gameObject().name, "b");
+    EXPECT_FALSE(Physics::Raycast({-1, 5, 0}, {0, -1, 0}, hit, 10, enemy));  // a, under the ray, is not on it
+
+    // And back: the others' layers no longer let them in.
+    b->gameObject().layer = 0;
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 5, enemy)), std::vector<std::string>{"wall"});
+    EXPECT_TRUE(Physics::OverlapSphere({-1, 0, 0}, 0.5f, enemy).empty());
+    EXPECT_EQ(Names(Physics::OverlapSphere({-1, 0, 0}, 0.5f)), std::vector<std::string>{"a"});
+    a->gameObject().layer = 9;
+    EXPECT_EQ(Names(Physics::OverlapSphere({-1, 0, 0}, 0.5f, enemy)), std::vector<std::string>{"a"});
+}
+
 TEST_F(CarriedBodyTest, ADynamicBodyRestsOnAMemberAndFallsWhenTheParentCarriesItAway) {
     GameObject* runner = Object("runner", {0, 0, 0});
     GameObject* step = GameObject::Create("step", &runner->transform());

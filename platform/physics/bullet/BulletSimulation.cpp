@@ -9,6 +9,7 @@
 
 #include "platform/physics/bullet/BulletSimulation.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -67,6 +68,21 @@ ShapeRecord* BulletSimulation::ShapeAt(const btCollisionObject* object, int chil
             return valid ? group->children[static_cast<size_t>(childIndex)] : nullptr;
         }
         default: return nullptr;
+    }
+}
+
+bool BulletSimulation::HasShapeOnMask(const btCollisionObject* object, LayerMask mask) {
+    auto anyOnMask = [mask](const std::vector<ShapeRecord*>& shapes) {
+        for (const ShapeRecord* shape : shapes)
+            if (mask.Contains(shape->collider->gameObject().layer)) return true;
+        return false;
+    };
+    switch (object->getUserIndex()) {
+        case kShapeObject:
+            return mask.Contains(static_cast<const ShapeRecord*>(object->getUserPointer())->collider->gameObject().layer);
+        case kBodyObject: return anyOnMask(static_cast<const BodyRecord*>(object->getUserPointer())->solids);
+        case kGroupObject: return anyOnMask(static_cast<const CarriedGroup*>(object->getUserPointer())->children);
+        default: return true;  // not ours: the result callbacks decide
     }
 }
 

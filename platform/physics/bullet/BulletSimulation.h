@@ -59,6 +59,9 @@ public:
 
     /// The shape a contact or ray reports on `object` (`childIndex` for compound shapes), or nullptr.
     static ShapeRecord* ShapeAt(const btCollisionObject* object, int childIndex);
+    /// Whether a shape of `object` is on the mask now (its collider's object's layer as it is, not as
+    /// last synced): a query passes over the others before any narrowphase.
+    static bool HasShapeOnMask(const btCollisionObject* object, LayerMask mask);
 
 private:
     /// Bullet's default pools hold 4,096 manifolds and algorithms, megabytes cleared for every new

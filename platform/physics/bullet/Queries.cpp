@@ -25,7 +25,9 @@ public:
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return BulletSimulation::HasShapeOnMask(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
@@ -53,7 +55,9 @@ public:
     OverlapCollector(const btCollisionObject& probe, LayerMask mask, std::uint64_t stamp, std::vector<Collider*>& out)
         : probe_(probe), mask_(mask), stamp_(stamp), out_(out) {}
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return BulletSimulation::HasShapeOnMask(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_);
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
                              const btCollisionObjectWrapper* wrap1, int, int index1) override {
