@@ -20,6 +20,7 @@ void WorldLabel::Start() {
     text_ = GetComponent<engine::Text>();
     canvas_ = rect_ ? rect_->canvas() : nullptr;
     camera_ = engine::Camera::main();
+    if (givesWayTo) otherText_ = givesWayTo->gameObject().GetComponent<engine::Text>();
 }
 
 void WorldLabel::LateUpdate() {
@@ -31,14 +32,14 @@ void WorldLabel::LateUpdate() {
     rect_->anchoredPosition = {screen.x / pixelsPerUnit, screen.y / pixelsPerUnit};
     // Farther labels smaller, as the things they stand over, so that the pairs ahead do not overlap.
     const float scale = screen.z > 0 ? std::clamp(kFullSizeDepth / screen.z, kMinScale, kMaxScale) : 1;
-    transform().set_localScale({scale, scale, 1});
+    // An unchanged scale is not written: a written transform is one more for the physics to look at.
+    if (transform().localScale() != engine::Vector3{scale, scale, 1}) transform().set_localScale({scale, scale, 1});
     GiveWay(pixelsPerUnit);
 }
 
 void WorldLabel::GiveWay(float pixelsPerUnit) {
     if (!givesWayTo || !text_->enabled()) return;
-    const engine::Text* other = givesWayTo->gameObject().GetComponent<engine::Text>();
-    if (!other || !other->isActiveAndEnabled()) return;
+    if (!otherText_ || !otherText_->isActiveAndEnabled()) return;
     const engine::Rect mine = rect_->ScreenRect(), theirs = givesWayTo->ScreenRect();
     const bool overlap = mine.xMin() < theirs.xMax() && theirs.xMin() < mine.xMax() && mine.yMin() < theirs.yMax() &&
                          theirs.yMin() < mine.yMax();

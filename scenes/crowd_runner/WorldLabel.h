@@ -33,6 +33,7 @@ private:
     engine::Ref<engine::Text> text_;
     engine::Ref<engine::Canvas> canvas_;  // the label's own canvas, on the object it stands over
     engine::Ref<engine::Camera> camera_;  // the scene's main camera, which never changes
+    engine::Ref<engine::Text> otherText_;  // the text of the label this one gives way to
 };
 
 }  // namespace scenes::crowd_runner
