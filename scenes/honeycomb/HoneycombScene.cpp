@@ -13,7 +13,9 @@
 #include "platform/ui/Camera.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TumblingPiece.h"
 #include "scenes/honeycomb/CandyLayout.h"
+#include "scenes/honeycomb/CandyLook.h"
 #include "scenes/honeycomb/CandyShake.h"
 #include "scenes/honeycomb/CandyShapes.h"
 #include "scenes/honeycomb/CrackSound.h"
@@ -36,9 +38,12 @@ using SugarHoneycombs::Scripts::SugarController;
 namespace palette {
 constexpr Color kTable{0.20f, 0.13f, 0.09f};
 constexpr Color kTin{0.52f, 0.55f, 0.60f};
-constexpr Color kCandy{0.95f, 0.70f, 0.27f};
-constexpr Color kShapeCandy{0.98f, 0.78f, 0.36f};
+constexpr Color kCandy{0.93f, 0.63f, 0.21f};
 constexpr Color kOutline{0.78f, 0.47f, 0.14f};
+constexpr Color kStamp{0.66f, 0.38f, 0.10f};
+constexpr Color kCut{0.17f, 0.09f, 0.04f};
+constexpr Color kHole{0.24f, 0.15f, 0.08f};
+constexpr Color kCrack{0.22f, 0.11f, 0.04f};
 constexpr Color kSteel{0.82f, 0.84f, 0.88f};
 constexpr Color kBead{0.90f, 0.22f, 0.42f};
 }  // namespace palette
@@ -64,10 +69,70 @@ const std::vector<ShapePlan>& ShapePlans() {
 /// One candy piece: a small box to look at, with a sphere as its collision shape on `layer` (the
 /// needle's sphere against a sphere is the cheapest test the physics has, and the needle asks
 /// every frame).
-void Piece(const char* name, Transform* parent, const PiecePose& pose, Vector3 size, Color color, int layer) {
+GameObject* Piece(const char* name, Transform* parent, const PiecePose& pose, Vector3 size, Color color, int layer) {
     GameObject* piece = Shape(name, parent, PrimitiveMesh::Box, color, pose.position, size, {0, pose.yawDeg, 0});
     piece->layer = layer;
     piece->AddComponent<engine::SphereCollider>();
+    return piece;
+}
+
+/// The candy's surface and the heights things lie at on it: the disc's top is a little under the
+/// shape's, so the stamped shape stands out of it, and the marks lie on the disc.
+constexpr float kDiscTop = kCellThickness / 2 - 0.0005f;
+constexpr float kDiscBottom = -kCellThickness / 2;
+constexpr float kTableTop = -0.005f;
+
+/// What is seen of a shape (see CandyLook): the disc (a middle and a rim of twelve pieces that can
+/// break off), a stamp over every outline piece, the hole under the shape, shown once it rises.
+/// The carving's own pieces of the disc and of the outline lie under it, unseen.
+void BuildCandyLook(GameObject* root, const ShapePlan& plan, GameObject* outline, GameObject* center, GameObject* disc) {
+    GameObject* lookObject = GameObject::Create("Look", &root->transform());
+    Transform* t = &lookObject->transform();
+    auto* look = lookObject->AddComponent<CandyLook>();
+    const float thickness = kDiscTop - kDiscBottom, middleY = (kDiscTop + kDiscBottom) / 2;
+    constexpr float kRimFrom = 0.6f;  // of the radius: the ring piece's inner edge
+    Shape("Middle", t, PrimitiveMesh::Cylinder, palette::kCandy, {0, middleY - 0.00002f, 0},
+          {2 * kRimFrom * kDiscRadius + 0.002f, thickness / 2, 2 * kRimFrom * kDiscRadius + 0.002f});
+    for (int i = 0; i < 12; ++i) {
+        // Toffee is not all one colour: each piece a shade of its own.
+        const float shade = 0.985f + 0.03f * Scatter(static_cast<unsigned>(i), 9);
+        const Color color{palette::kCandy.r * shade, palette::kCandy.g * shade, palette::kCandy.b * shade};
+        GameObject* piece = Shape("Rim" + std::to_string(i), t, PrimitiveMesh::RingPiece, color, {0, middleY, 0},
+                                  {2 * kDiscRadius, thickness, 2 * kDiscRadius}, {0, -30.0f * static_cast<float>(i), 0});
+        look->rim.push_back(&piece->transform());
+    }
+
+    const Vector3 stamp{0.0022f, 0.0002f, kOutlinePitch * 1.1f};
+    look->cutScale = {0.0036f, 0.0003f, kOutlinePitch * 1.15f};
+    look->cutColor = palette::kCut;
+    auto outlinePieces = outline->GetComponentsInChildren<engine::Collider>(true);
+    for (size_t i = 0; i < plan.layout.outline.size(); ++i) {
+        const PiecePose& pose = plan.layout.outline[i];
+        GameObject* mark = Shape("Stamp", t, PrimitiveMesh::Box, palette::kStamp, {pose.position.x, kDiscTop, pose.position.z},
+                                 stamp, {0, pose.yawDeg, 0});
+        look->stamps.push_back(mark->GetComponent<engine::Renderer>());
+        look->outline.push_back(outlinePieces[i]);
+    }
+
+    const Vector3 holeCell{kShapeCellPitch, 0.0002f, kShapeCellPitch};
+    for (const PiecePose& pose : plan.layout.inside) {
+        GameObject* cell = Shape("Hole", t, PrimitiveMesh::Box, palette::kHole, {pose.position.x, kDiscTop, pose.position.z},
+                                 holeCell);
+        cell->GetComponent<engine::Renderer>()->set_enabled(false);
+        look->hole.push_back(cell->GetComponent<engine::Renderer>());
+    }
+    look->center = &center->transform();
+    for (GameObject* part : {disc, center})
+        for (engine::Collider* cell : part->GetComponentsInChildren<engine::Collider>(true))
+            look->cells.push_back(&cell->transform());
+    look->discRadius = kDiscRadius;
+    look->crackY = kCellThickness / 2 + 0.0003f;
+    look->crackColor = palette::kCrack;
+    look->tableY = kTableTop + thickness / 2;
+
+    // The carving's pieces under the disc are not seen: the stamps and the disc stand for them.
+    for (GameObject* part : {outline, disc})
+        for (engine::Renderer* unseen : part->GetComponentsInChildren<engine::Renderer>(true)) unseen->set_enabled(false);
 }
 
 /// A shape's object, inactive until picked: "Outline" (layer "SugarOut"), "Center" (the shape,
@@ -85,10 +150,12 @@ Sugar* BuildShape(Transform* candy, const ShapePlan& plan) {
         Piece("Line", &outline->transform(), pose, stroke, palette::kOutline, kSugarOut);
     GameObject* center = GameObject::Create("Center", &root->transform());
     for (const PiecePose& pose : plan.layout.inside)
-        Piece("Cell", &center->transform(), pose, shapeCell, palette::kShapeCandy, kSugar);
+        Piece("Cell", &center->transform(), pose, shapeCell, palette::kCandy, kSugar);
     GameObject* disc = GameObject::Create("Disc", &root->transform());
     for (const PiecePose& pose : plan.layout.outside)
         Piece("Cell", &disc->transform(), pose, cell, palette::kCandy, kSugar);
+
+    BuildCandyLook(root, plan, outline, center, disc);
 
     auto* sugar = root->AddComponent<Sugar>();
     sugar->path = plan.shape.outline;
@@ -101,7 +168,7 @@ Sugar* BuildShape(Transform* candy, const ShapePlan& plan) {
 void BuildTable() {
     GameObject* table = GameObject::Create("Table");
     Transform* t = &table->transform();
-    Shape("Top", t, PrimitiveMesh::Box, palette::kTable, {0, -0.02f, 0}, {1.2f, 0.03f, 1.2f});
+    Shape("Top", t, PrimitiveMesh::Box, palette::kTable, {0, kTableTop - 0.015f, 0}, {1.2f, 0.03f, 1.2f});
     constexpr float kTinHeight = 0.002f, kCandyBottom = -kCellThickness / 2;
     Shape("Tin", t, PrimitiveMesh::Cylinder, palette::kTin, {0, kCandyBottom - kTinHeight / 2 - 0.0001f, 0},
           {2 * kDiscRadius + 0.03f, kTinHeight / 2, 2 * kDiscRadius + 0.03f});
@@ -148,6 +215,7 @@ void BuildHoneycombScene() {
     for (const ShapePlan& plan : ShapePlans()) shapes.push_back(BuildShape(&candy->transform(), plan));
 
     SugarController* carving = BuildNeedle(shapes);
+    for (Sugar* shape : shapes) shape->transform().Find("Look")->gameObject().GetComponent<CandyLook>()->carving = carving;
     BuildCamera(carving->GetComponent<engine::Animator>());
     GameObject* canvas = BuildCanvas();
     carving->sugarUI = BuildSugarScreen(&canvas->transform(), carving);
