@@ -1,5 +1,7 @@
 #include "scenes/honeycomb/HoneycombScene.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ constexpr Color kTin{0.52f, 0.55f, 0.60f};
 constexpr Color kCandy{0.93f, 0.63f, 0.21f};
 constexpr Color kOutline{0.78f, 0.47f, 0.14f};
 constexpr Color kStamp{0.66f, 0.38f, 0.10f};
+constexpr Color kBubble{0.82f, 0.52f, 0.16f};
 constexpr Color kCut{0.17f, 0.09f, 0.04f};
 constexpr Color kHole{0.24f, 0.15f, 0.08f};
 constexpr Color kCrack{0.22f, 0.11f, 0.04f};
@@ -100,6 +103,32 @@ void BuildCandyLook(GameObject* root, const ShapePlan& plan, GameObject* outline
         GameObject* piece = Shape("Rim" + std::to_string(i), t, PrimitiveMesh::RingPiece, color, {0, middleY, 0},
                                   {2 * kDiscRadius, thickness, 2 * kDiscRadius}, {0, -30.0f * static_cast<float>(i), 0});
         look->rim.push_back(&piece->transform());
+    }
+
+    // Honeycomb toffee is full of bubbles: pits in its top, off the stamp and off the shape. Those
+    // on the rim belong to their piece and go with it when it breaks off.
+    auto nearAny = [](Vector3 p, const std::vector<PiecePose>& poses, float distance) {
+        for (const PiecePose& pose : poses)
+            if (std::hypot(p.x - pose.position.x, p.z - pose.position.z) < distance) return true;
+        return false;
+    };
+    for (unsigned n = 0, placed = 0; n < 120 && placed < 40; ++n) {
+        const float r = kDiscRadius * (0.1f + 0.85f * std::sqrt(Scatter(n, 11)));
+        const float a = 2 * std::numbers::pi_v<float> * Scatter(n, 12);
+        const Vector3 p{r * std::cos(a), kDiscTop, r * std::sin(a)};
+        const float seam = kRimFrom * kDiscRadius;
+        if (std::fabs(r - seam) < 0.003f || nearAny(p, plan.layout.outline, 0.007f) ||
+            nearAny(p, plan.layout.inside, 0.008f))
+            continue;
+        ++placed;
+        const float size = 0.0022f + 0.0028f * Scatter(n, 13);
+        GameObject* pit = Shape("Bubble", t, PrimitiveMesh::Cylinder, palette::kBubble, p,
+                                {size, 0.00004f, size * (0.7f + 0.3f * Scatter(n, 14))}, {0, 360 * Scatter(n, 15), 0});
+        if (r > seam) {
+            const float step = 2 * std::numbers::pi_v<float> / 12;
+            const int piece = static_cast<int>(std::lround((a < 0 ? a + 2 * std::numbers::pi_v<float> : a) / step)) % 12;
+            pit->transform().SetParent(look->rim[static_cast<size_t>(piece)].get(), true);
+        }
     }
 
     const Vector3 stamp{0.0022f, 0.0002f, kOutlinePitch * 1.1f};
