@@ -18,7 +18,7 @@ constexpr float kGoneBelowY = -14.5f;
 
 }  // namespace
 
-std::vector<PaneShatter::Triangle> PaneShatter::Cut(float width, unsigned key) {
+std::vector<PaneShatter::Triangle> PaneShatter::Cut(float width, unsigned key, bool fine) {
     std::vector<Triangle> out;
     // A right-angled isosceles triangle halves into two more at the foot of its apex's altitude.
     std::function<void(Triangle, int)> split = [&](Triangle t, int depth) {
@@ -36,8 +36,11 @@ std::vector<PaneShatter::Triangle> PaneShatter::Cut(float width, unsigned key) {
     };
     const float h = width / 2;
     const Vector3 corners[] = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
-    for (int i = 0; i < 4; ++i)
-        split({Vector3::zero(), corners[i], corners[(i + 1) % 4]}, Scatter(key, 100u + static_cast<unsigned>(i)) < 0.5f ? 1 : 2);
+    const int coarsest = fine ? 1 : 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool finer = Scatter(key, 100u + static_cast<unsigned>(i)) >= 0.5f;
+        split({Vector3::zero(), corners[i], corners[(i + 1) % 4]}, coarsest + (finer ? 1 : 0));
+    }
     return out;
 }
 
@@ -53,7 +56,8 @@ void PaneShatter::Update() {
 void PaneShatter::Shatter(bool underfoot) {
     const Vector3 centre = pane->transform().position();
     unsigned n = 0;
-    for (const Triangle& t : Cut(paneWidth, key)) {
+    // At the time-out every pane left goes at once, under the lose page: fewer, larger shards.
+    for (const Triangle& t : Cut(paneWidth, key, underfoot)) {
         ++n;
         auto scatter = [this, n](unsigned salt) { return Scatter(key * 131u + n, salt); };
         const Vector3 mid = (t.baseFrom + t.baseTo) * 0.5f;

@@ -26,11 +26,12 @@ public:
     void Update() override;
 
     /// The shards of a pane of `width` centred on the origin: right-angled triangles that tile it,
-    /// each as (apex, base end, base end), some cut finer than others by `key`.
+    /// each as (apex, base end, base end), some cut finer than others by `key`: 8 to 16 of them
+    /// when `fine`, else 4 to 8.
     struct Triangle {
         engine::Vector3 apex, baseFrom, baseTo;
     };
-    static std::vector<Triangle> Cut(float width, unsigned key);
+    static std::vector<Triangle> Cut(float width, unsigned key, bool fine);
 
 private:
     void Shatter(bool underfoot);
