@@ -162,6 +162,14 @@ void BuildCandyLook(GameObject* root, const ShapePlan& plan, GameObject* outline
     // The carving's pieces under the disc are not seen: the stamps and the disc stand for them.
     for (GameObject* part : {outline, disc})
         for (engine::Renderer* unseen : part->GetComponentsInChildren<engine::Renderer>(true)) unseen->set_enabled(false);
+    // The shape's cells are seen a hair wider than their pitch, so that it reads as one piece of
+    // toffee, not a grid, in the disc and as it rises.
+    constexpr float kClose = kShapeCellPitch / kShapeCellSize + 0.005f;
+    for (engine::Collider* cell : center->GetComponentsInChildren<engine::Collider>(true)) {
+        engine::Renderer* own = cell->GetComponent<engine::Renderer>();
+        own->set_enabled(false);
+        Shape("Face", &cell->transform(), PrimitiveMesh::Box, own->material().color, Vector3::zero(), {kClose, 1, kClose});
+    }
 }
 
 /// A shape's object, inactive until picked: "Outline" (layer "SugarOut"), "Center" (the shape,
