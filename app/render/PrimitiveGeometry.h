@@ -1,6 +1,7 @@
 // PrimitiveGeometry: the triangles of the engine's primitive meshes, in the sizes a mainstream
 // engine gives them (box 1 x 1 x 1, sphere diameter 1, cylinder and capsule 2 high and 1 across,
-// plane 10 x 10 facing up, quad 1 x 1 facing -z), centred on the origin.
+// plane 10 x 10 facing up, quad 1 x 1 facing -z), and the game's own wedge and ring piece, centred
+// on the origin.
 #pragma once
 
 #include <cstdint>
@@ -26,5 +27,7 @@ MeshData CylinderGeometry();
 MeshData CapsuleGeometry();
 MeshData PlaneGeometry();
 MeshData QuadGeometry();
+MeshData WedgeGeometry();
+MeshData RingPieceGeometry();
 
 }  // namespace app

@@ -53,7 +53,7 @@ const glm::vec3 kToLight = glm::normalize(glm::vec3(-0.3f, 0.8f, -0.5f));
 SceneRenderer::SceneRenderer() : shader_(kVertexShader, kFragmentShader) {
     // In the order of engine::PrimitiveMesh.
     for (MeshData (*build)() : {BoxGeometry, SphereGeometry, CylinderGeometry, CapsuleGeometry, PlaneGeometry,
-                                QuadGeometry})
+                                QuadGeometry, WedgeGeometry, RingPieceGeometry})
         meshes_.push_back(std::make_unique<MeshBuffer>(build()));
 }
 

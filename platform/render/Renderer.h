@@ -13,8 +13,10 @@ namespace engine {
 
 /// Unit primitives, centred on the object's origin (before its Transform scale):
 /// Box 1 x 1 x 1; Sphere diameter 1; Cylinder and Capsule diameter 1, height 2 along y;
-/// Plane 10 x 10 in x-z facing up (+y); Quad 1 x 1 in x-y facing back (-z, toward a default camera).
-enum class PrimitiveMesh { Box, Sphere, Cylinder, Capsule, Plane, Quad };
+/// Plane 10 x 10 in x-z facing up (+y); Quad 1 x 1 in x-y facing back (-z, toward a default camera);
+/// Wedge: a 1 x 1 x 1 box whose bottom face narrows to an edge along x (a blade's edge, a shard);
+/// RingPiece: a twelfth of a ring (30 degrees about y, centred on +x) from radius 0.3 to 0.5, 1 high.
+enum class PrimitiveMesh { Box, Sphere, Cylinder, Capsule, Plane, Quad, Wedge, RingPiece };
 
 struct Material {
     std::string name;

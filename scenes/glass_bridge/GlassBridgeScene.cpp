@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "flow/Timer.h"
@@ -25,6 +26,7 @@
 #include "scenes/glass_bridge/BridgeCue.h"
 #include "scenes/glass_bridge/FallAway.h"
 #include "scenes/glass_bridge/GlassBridgeAnimators.h"
+#include "scenes/glass_bridge/PaneShatter.h"
 
 namespace scenes::glass_bridge {
 
@@ -46,9 +48,11 @@ constexpr Color kPlatform{0.83f, 0.80f, 0.74f};
 constexpr Color kFinish{0.95f, 0.78f, 0.30f};
 constexpr Color kChasm{0.05f, 0.05f, 0.08f};
 constexpr Color kBeam{0.45f, 0.45f, 0.50f};
-constexpr Color kGlass{0.62f, 0.86f, 0.96f, 0.45f};
+constexpr Color kGlass{0.66f, 0.88f, 0.97f, 0.34f};
+constexpr Color kGlint{1.00f, 1.00f, 1.00f, 0.38f};
+constexpr Color kFrame{0.58f, 0.62f, 0.68f};
 constexpr Color kGlassTip{1.00f, 0.86f, 0.25f, 0.85f};
-constexpr Color kShard{0.75f, 0.92f, 1.00f, 0.55f};
+constexpr Color kShard{0.78f, 0.93f, 1.00f, 0.60f};
 constexpr Color kPlayerSuit{0.15f, 0.45f, 0.75f};
 constexpr Color kMarker{1.00f, 0.85f, 0.10f};
 constexpr Color kHint{0.96f, 0.98f, 1.00f};
@@ -98,7 +102,7 @@ void BuildSurroundings(const Layers& layers) {
     start->transform().set_position({0, kSurfaceY, kStartPosZ});
 }
 
-/// The shattered pane: three strips in the pane's own units (the clone sits at the pane's origin,
+/// The shattered pane: three unseen strips in the pane's own units (the clone sits at the pane's origin,
 /// under its scale), each a body of its own that is removed once it has fallen out of sight.
 engine::Prefab ShatteredPane(int shardLayer) {
     return {"BrokeGlass", [shardLayer](Transform* parent) {
@@ -111,6 +115,9 @@ engine::Prefab ShatteredPane(int shardLayer) {
                     piece->AddComponent<engine::BoxCollider>();
                     piece->AddComponent<engine::Rigidbody>()->mass = kPieceMassKg;
                     piece->AddComponent<FallAway>();
+                    // The strips are the physics of the broken pane; what is seen of it are the
+                    // shards PaneShatter throws.
+                    piece->GetComponent<engine::Renderer>()->set_enabled(false);
                 }
                 return root;
             }};
@@ -135,6 +142,45 @@ GameObject* BuildBridge(const Layers& layers) {
     }
     bridge->AddComponent<InitGlassesBridge>()->_brokeGlass = ShatteredPane(layers.shard);
     return bridge;
+}
+
+/// What makes the panes read as glass, kept off the bridge's own objects (the level reads their
+/// children): a steel frame round every pane, a glint across each that goes with its pane, and
+/// each pane's shatter.
+void BuildPaneLooks(GameObject* bridge) {
+    constexpr float kBar = 0.08f, kBarHeight = 0.14f, kHalf = kPaneWidth / 2;
+    GameObject* frames = GameObject::Create("PaneFrames");
+    GameObject* looks = GameObject::Create("PaneLooks");
+    for (int r = 0; r < kRows; ++r) {
+        Transform* row = bridge->transform().GetChild(r);
+        const float z = RowZ(r);
+        // Cross bars before and behind the row, from the left pane's outer edge to the right's.
+        for (float edge : {-kHalf, kHalf})
+            Shape("Cross", &frames->transform(), PrimitiveMesh::Box, palette::kFrame, {0, 0, z + edge},
+                  {2 * (kPaneX + kHalf) + kBar, kBarHeight, kBar});
+        for (int p = 0; p < 2; ++p) {
+            Transform* pane = row->GetChild(p);
+            const float x = pane->position().x;
+            for (float side : {-kHalf, kHalf})
+                Shape("Side", &frames->transform(), PrimitiveMesh::Box, palette::kFrame, {x + side, 0, z},
+                      {kBar, kBarHeight, kPaneWidth});
+
+            GameObject* look = kit::Empty("Pane" + std::to_string(r) + "_" + std::to_string(p), &looks->transform(),
+                                          pane->position());
+            auto* shatter = look->AddComponent<PaneShatter>();
+            shatter->pane = pane->gameObject().GetComponent<engine::Renderer>();
+            shatter->shardColor = palette::kShard;
+            shatter->paneWidth = kPaneWidth;
+            shatter->key = static_cast<unsigned>(r * 2 + p + 1);
+            // Two streaks of light across the top, as on a sheet of glass.
+            const float lift = kSurfaceY + 0.004f;
+            for (auto [offset, width, length] : {std::tuple{-0.12f, 0.07f, 0.95f}, std::tuple{0.1f, 0.035f, 0.55f}}) {
+                GameObject* glint = Shape("Glint", &look->transform(), PrimitiveMesh::Box, palette::kGlint,
+                                          {offset, lift, -offset}, {width, 0.004f, length}, {0, 45, 0});
+                shatter->glints.push_back(glint->GetComponent<engine::Renderer>());
+            }
+        }
+    }
 }
 
 /// The finishing platform, tapped to jump onto it, with the landing spot and four winning spots.
@@ -284,6 +330,7 @@ void BuildGlassBridgeScene() {
     Layers layers = DefineLayers();
     BuildSurroundings(layers);
     GameObject* bridge = BuildBridge(layers);
+    BuildPaneLooks(bridge);
     BuildFinish();
 
     GameObject* canvas = BuildCanvas();

@@ -22,6 +22,7 @@
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
+#include "scenes/tug_of_war/BladeRig.h"
 #include "scenes/tug_of_war/ForceMarkerTint.h"
 #include "scenes/tug_of_war/PullerPose.h"
 #include "scenes/tug_of_war/TugOfWarAnimators.h"
@@ -62,6 +63,7 @@ constexpr float kDropFloorY = -8;
 constexpr float kRopeY = 1.0f;
 constexpr float kBladeZ = 1.1f;
 constexpr float kBladeY = 6;
+constexpr float kBladeHeight = 1.4f;
 constexpr float kContestantMassKg = 1;
 constexpr float kBladeMassKg = 5;
 
@@ -156,7 +158,8 @@ TugOfWar::TeamMgr* BuildMatch(const Platforms& platforms) {
 }
 
 /// The blade on its frame over the enemy's edge; it drops when the match is won. The frame stands
-/// on the enemy's platform, behind its edge, and holds the blade out over the drop.
+/// on the enemy's platform, behind its edge, and holds the blade's rails out over the drop; how the
+/// blade and its rails look is BladeRig's, how the blade moves is its body's.
 void BuildBlade() {
     constexpr float kFrameZ = kEdgeZ + 0.7f, kBeamY = kBladeY + 1.5f;
     GameObject* rig = GameObject::Create("SharpRig");
@@ -168,12 +171,13 @@ void BuildBlade() {
               {side * (kPlatformWidth / 2 - 0.2f), kBeamY, (kFrameZ + kBladeZ) / 2}, {0.3f, 0.3f, kFrameZ - kBladeZ + 0.3f});
     }
     Shape("Beam", t, PrimitiveMesh::Box, palette::kFrame, {0, kBeamY, kFrameZ}, {kPlatformWidth, 0.3f, 0.3f});
-    GameObject* blade = Solid("Sharp", t, palette::kSteel, {0, kBladeY, kBladeZ}, {kPlatformWidth, 1.4f, 0.08f});
+    GameObject* blade = Solid("Sharp", t, palette::kSteel, {0, kBladeY, kBladeZ}, {kPlatformWidth, kBladeHeight, 0.08f});
     auto* body = blade->AddComponent<engine::Rigidbody>();
     body->mass = kBladeMassKg;
     body->useGravity = false;
     body->constraints = engine::RigidbodyConstraints::FreezeRotation;
     rig->AddComponent<TugOfWar::SharpController>()->mTheSharp = blade;
+    BuildBladeRig(t, *blade, {kPlatformWidth, kBladeHeight, {0, kBladeY, kBladeZ}, kDropFloorY, kBeamY - 0.2f});
 }
 
 /// A plain UI rectangle that only decorates.

@@ -5,6 +5,8 @@
 #include "support/ResultPageBeat.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/glass_bridge/GlassBridgeLevel.h"
+#include "platform/physics/Collider.h"
+#include "scenes/glass_bridge/PaneShatter.h"
 
 namespace glass_bridge_test {
 namespace {
@@ -65,6 +67,57 @@ TEST_F(BridgeLayoutTest, TheShardsOfABrokenPaneFallPastTheChasmFloorAndAreRemove
     Step(4 * 60);
     EXPECT_TRUE(pane.GetComponentsInChildren<engine::Rigidbody>().empty());
     EXPECT_TRUE(pane.transform().GetChild(0)->gameObject().activeSelf());  // the clone itself stays
+}
+
+// What is seen of a pane that goes: its glints go with it and it bursts into shards that fall
+// and tumble, for the eye only.
+TEST_F(BridgeLayoutTest, APaneThatBreaksBurstsIntoShardsWithNoBodiesThatFallAway) {
+    Load();
+    Pane(0, 1).Break();
+    Step();
+    engine::Transform* found = GameObject::Find("PaneLooks")->transform().Find("Pane0_1");
+    ASSERT_NE(found, nullptr);
+    GameObject& look = found->gameObject();
+    auto* shatter = look.GetComponent<scenes::glass_bridge::PaneShatter>();
+    for (const auto& glint : shatter->glints) EXPECT_FALSE(glint->enabled());
+    std::vector<engine::Transform*> shards;
+    for (engine::Transform* child : look.transform().children())
+        if (child->gameObject().name == "Shard") shards.push_back(child);
+    EXPECT_GE(shards.size(), 8u);
+    EXPECT_LE(shards.size(), 16u);
+    for (engine::Transform* shard : shards) {
+        EXPECT_EQ(shard->gameObject().GetComponent<engine::Rigidbody>(), nullptr);
+        EXPECT_EQ(shard->gameObject().GetComponent<engine::Collider>(), nullptr);
+    }
+    const engine::Quaternion turnedBefore = shards.front()->rotation();
+    Step(30);
+    EXPECT_LT(shards.front()->position().y, -0.5f);
+    EXPECT_GT(engine::Quaternion::Angle(turnedBefore, shards.front()->rotation()), 20.0f) << "it tumbles";
+    EXPECT_TRUE(Whole(0, 0)) << "the other pane of the row keeps its glass";
+    Step(3 * 60);
+    for (engine::Transform* child : look.transform().children()) EXPECT_NE(child->gameObject().name, "Shard");
+}
+
+// However a pane is cut, its shards tile it: right-angled triangles inside it whose areas add up
+// to the pane's, so nothing shows a gap or a doubled piece as they part.
+TEST(PaneShatterCutTest, TheShardsTileThePane) {
+    constexpr float kWidth = 1.2f;
+    for (bool fine : {true, false})
+        for (unsigned key = 1; key <= 40; ++key) {
+            const auto shards = scenes::glass_bridge::PaneShatter::Cut(kWidth, key, fine);
+            EXPECT_GE(shards.size(), fine ? 8u : 4u);
+            EXPECT_LE(shards.size(), fine ? 16u : 8u);
+            float area = 0;
+            for (const auto& t : shards) {
+                const Vector3 a = t.baseFrom - t.apex, b = t.baseTo - t.apex;
+                EXPECT_NEAR(a.magnitude(), b.magnitude(), 1e-5f);
+                EXPECT_NEAR(Vector3::Dot(a, b), 0, 1e-5f);
+                for (Vector3 corner : {t.apex, t.baseFrom, t.baseTo})
+                    EXPECT_LE(std::max(std::fabs(corner.x), std::fabs(corner.z)), kWidth / 2 + 1e-5f);
+                area += Vector3::Cross(a, b).magnitude() / 2;
+            }
+            EXPECT_NEAR(area, kWidth * kWidth, 1e-4f) << "key " << key << (fine ? " fine" : " coarse");
+        }
 }
 
 TEST_F(BridgeLayoutTest, ARetryLeavesOnlyTheNewLayoutInMainsLists) {

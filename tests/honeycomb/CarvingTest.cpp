@@ -169,11 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, OutlineEndTest,
 TEST_F(CarvingTest, TheCarvedShapeRisesForOneAndAHalfSecondsBeforeTheCompletePageShows) {
     Load();
     StartPlay();
-    Carving().speed = 0;
-    Carving().SetPosAndRot(Carving().OutlineLength());
-    PointerHeld(true);
-    Step();
-    PointerHeld(false);
+    CarveToTheEnd();
     EXPECT_EQ(ShakeSpeed(), SugarController::kShakeStill);
     engine::Transform& shape = Picked().center->transform();
     Simulate(SugarController::kRiseSec - 0.1);

@@ -47,6 +47,15 @@ protected:
         PointerHeld(true);
         Simulate(seconds);
     }
+    /// Puts the still needle at the outline's end and presses for one frame: the shape is carved
+    /// and starts to rise. The screen is let go.
+    void CarveToTheEnd() {
+        Carving().speed = 0;
+        Carving().SetPosAndRot(Carving().OutlineLength());
+        PointerHeld(true);
+        Step();
+        PointerHeld(false);
+    }
     /// Lets go, and runs the frame that sees it.
     void Release() {
         PointerHeld(false);
