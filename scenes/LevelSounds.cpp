@@ -40,13 +40,15 @@ SoundCues* AddLevelSounds(const std::string& musicClip) {
     pointer.buttonClickSound = sounds::Clip("Click");
     pointer.buttonClickVolume = kClickVolume;
     engine::GameObject* object = engine::GameObject::Create(kSoundObjectName);
+    // The cues first: a moment that decides the level (the last blow) is heard before its stinger.
+    auto* cues = object->AddComponent<SoundCues>();
     auto* level = object->AddComponent<LevelSounds>();
     auto* music = object->AddComponent<engine::AudioSource>();
     music->clip = sounds::Clip(musicClip);
     music->loop = true;
     music->volume = LevelSounds::kMusicVolume;
     level->music_ = music;
-    return object->AddComponent<SoundCues>();
+    return cues;
 }
 
 }  // namespace scenes
