@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,9 +13,12 @@
 #include "AppFixture.h"
 #include "app/session/GameContent.h"
 #include "app/session/GameSession.h"
+#include "levels/red_light/GhostConrtoller.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
 #include "scenes/BuildList.h"
+#include "scenes/LevelSounds.h"
 #include "scenes/crowd_runner/CrowdRunnerScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 #include "scenes/honeycomb/HoneycombScene.h"
@@ -110,4 +114,34 @@ TEST_F(SoundSessionTest, ACandyPressedTooLongBreaksAudiblyAndTheLoseStingerFollo
     EXPECT_EQ(last[last.size() - 2], "CandyBreak");
     EXPECT_EQ(last.back(), "LoseStinger");
     EXPECT_EQ(sounds.back().frame, resultFrame);
+}
+
+TEST_F(SoundSessionTest, TheMusicDipsWhileTheDollSingsAndFadesOutAtTheResult) {
+    app::SessionOptions options;
+    options.level = scenes::BuildIndexOf(scenes::red_light::kSceneName);
+    options.autoplay = true;
+    app::GameSession session(std::move(options), app::GameContent::Game());
+    engine::Log::SetEchoToStderr(false);
+    auto* sounds = engine::GameObject::Find("Sound")->GetComponent<scenes::LevelSounds>();
+    auto* song = engine::GameObject::Find("Doll")->GetComponent<GhostConrtoller>()->sound.get();
+    const float full = scenes::LevelSounds::kMusicVolume, dipped = full * scenes::LevelSounds::kDuckedShare;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) session.FixedFrame();
+    };
+    auto framesUntil = [&](const std::function<bool()>& done, int most) {
+        for (int i = 0; i < most && !done(); ++i) session.FixedFrame();
+        return done();
+    };
+    frames(2);
+    ASSERT_TRUE(sounds->music()->isPlaying());
+    EXPECT_FLOAT_EQ(sounds->music()->volume, full);
+    ASSERT_TRUE(framesUntil([&] { return song->isPlaying(); }, 600));
+    frames(30);  // past the 0.3 s dip
+    EXPECT_FLOAT_EQ(sounds->music()->volume, dipped);
+    ASSERT_TRUE(framesUntil([&] { return !song->isPlaying(); }, 600));
+    frames(30);
+    EXPECT_FLOAT_EQ(sounds->music()->volume, full);
+    ASSERT_TRUE(framesUntil([] { return CurrentLevelOutcome() != LevelOutcome::None; }, 120 * 60));
+    frames(30);
+    EXPECT_FLOAT_EQ(sounds->music()->volume, 0.0f);
 }
