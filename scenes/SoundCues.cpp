@@ -42,6 +42,15 @@ void SoundCues::OnChange(std::function<int()> value, std::function<void(int from
 void SoundCues::Every(std::function<void()> watch) { watchers_.push_back(std::move(watch)); }
 
 void SoundCues::Play(const std::string& clip, float volume, float pitch, float pitchSpread) {
+    // The same sound twice in one frame would only be the one sound louder (every pane at the
+    // time-up): once is enough.
+    const long long frame = engine::Time::frameCount();
+    if (frame != playedFrame_) {
+        playedFrame_ = frame;
+        playedThisFrame_.clear();
+    }
+    if (std::find(playedThisFrame_.begin(), playedThisFrame_.end(), clip) != playedThisFrame_.end()) return;
+    playedThisFrame_.push_back(clip);
     engine::AudioSystem::PlayOneShot(sounds::Clip(clip), volume, pitch * variation_.Around1(pitchSpread));
 }
 

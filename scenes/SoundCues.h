@@ -28,7 +28,8 @@ public:
     /// Calls `watch` every frame: a watcher with state of its own.
     void Every(std::function<void()> watch);
 
-    /// Plays `clip` once now at `volume` and `pitch`, times a small variation of `pitchSpread`.
+    /// Plays `clip` once now at `volume` and `pitch`, times a small variation of `pitchSpread`; a
+    /// clip already started by these cues in this frame is not started again.
     void Play(const std::string& clip, float volume = 1, float pitch = 1, float pitchSpread = 0);
 
     void LateUpdate() override;
@@ -42,6 +43,8 @@ private:
     std::vector<std::function<void()>> watchers_;
     std::vector<Loop> loops_;
     sounds::Variation variation_;
+    long long playedFrame_ = -1;
+    std::vector<std::string> playedThisFrame_;  // the clips Play started in playedFrame_
 };
 
 }  // namespace scenes

@@ -145,3 +145,16 @@ TEST_F(SoundSessionTest, TheMusicDipsWhileTheDollSingsAndFadesOutAtTheResult) {
     frames(30);
     EXPECT_FLOAT_EQ(sounds->music()->volume, 0.0f);
 }
+
+TEST_F(SoundSessionTest, EveryPaneBurstingAtTheTimeUpIsOneShatterNotADozenOnTopOfEachOther) {
+    app::SessionOptions options;
+    options.input = app::ParseInputScript(std::string(scenes::glass_bridge::kStartScript), "start.txt");
+    long long resultFrame = 0;
+    std::vector<SoundLine> sounds = PlayToResult(scenes::glass_bridge::kSceneName, std::move(options), resultFrame);
+    std::vector<long long> shatterFrames;
+    for (const SoundLine& s : sounds)
+        if (s.clip == "GlassShatter") shatterFrames.push_back(s.frame);
+    ASSERT_FALSE(shatterFrames.empty());
+    for (size_t i = 1; i < shatterFrames.size(); ++i) EXPECT_NE(shatterFrames[i], shatterFrames[i - 1]);
+    EXPECT_EQ(sounds.back().clip, "LoseStinger");
+}
