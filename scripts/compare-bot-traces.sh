@@ -3,6 +3,8 @@
 # compares what they did byte for byte: the trace (--trace) and the summary line (without its wall
 # time) of a run to the result page, and of a run of a fixed 30 s that goes on past it.
 # Usage: scripts/compare-bot-traces.sh BASE_BINARY NEW_BINARY
+# IGNORE_TYPES="sound" leaves the trace lines of those types (space-separated) out of the comparison:
+# a build that adds a kind of line compares with one that had none.
 # Exits 0 when every run matched, 1 when one differed (the differing runs are listed), 2 on bad use.
 set -euo pipefail
 
@@ -31,6 +33,10 @@ play() {
   shift 2
   "$binary" --headless --autoplay --trace "$out/$name.trace" "$@" 2>"$out/$name.stderr" |
     sed -E 's/,"wallMs":[0-9]+//' >"$out/$name.summary"
+  for type in ${IGNORE_TYPES:-}; do
+    grep -v "\"type\":\"$type\"" "$out/$name.trace" >"$out/$name.kept" || true
+    mv "$out/$name.kept" "$out/$name.trace"
+  done
 }
 
 runs=0

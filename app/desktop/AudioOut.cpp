@@ -79,12 +79,12 @@ AudioOut::AudioOut() {
 
 void AudioOut::set_muted(bool muted) {
     muted_ = muted;
-    if (device_) SDL_PauseAudioDevice(device_, muted_ || paused_);
+    if (mixer_) mixer_->set_muted(muted);
 }
 
 void AudioOut::set_paused(bool paused) {
     paused_ = paused;
-    if (device_) SDL_PauseAudioDevice(device_, muted_ || paused_);
+    if (device_) SDL_PauseAudioDevice(device_, paused_);
 }
 
 AudioOut::~AudioOut() {

@@ -35,6 +35,7 @@ void Trace::Attach(engine::Engine& engine) {
     observers.activeChanged.push_back(
         [this](engine::GameObject& object, bool active) { ActiveChanged(object, active); });
     observers.timeScaleChanged.push_back([this](float timeScale) { TimeScaleChanged(timeScale); });
+    observers.soundStarted.push_back([this](const engine::SoundStart& sound) { SoundStarted(sound); });
 }
 
 void Trace::Close() {
@@ -67,6 +68,15 @@ void Trace::ActiveChanged(const engine::GameObject& object, bool active) {
 void Trace::TimeScaleChanged(float timeScale) {
     json::Object line = Begin(engine_, "timeScale");
     line["timeScale"] = json::Number(timeScale);
+    WriteLine(json::Line(line));
+}
+
+void Trace::SoundStarted(const engine::SoundStart& sound) {
+    json::Object line = Begin(engine_, "sound");
+    line["clip"] = sound.clip;
+    line["volume"] = json::Number(sound.volume);
+    line["pitch"] = json::Number(sound.pitch);
+    line["loop"] = sound.loop;
     WriteLine(json::Line(line));
 }
 

@@ -1,5 +1,5 @@
 // Trace: writes what happens in a run as JSON lines, one per event (log lines, scene loads,
-// objects switched on or off, game-speed changes), each with its frame and game time.
+// objects switched on or off, game-speed changes, sounds started), each with its frame and game time.
 #pragma once
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+struct SoundStart;
 }  // namespace engine
 
 namespace app {
@@ -32,6 +33,7 @@ public:
     void SceneLoaded(int buildIndex);
     void ActiveChanged(const engine::GameObject& object, bool active);
     void TimeScaleChanged(float timeScale);
+    void SoundStarted(const engine::SoundStart& sound);
 
 private:
     /// Writes one line of JSON and its line end; after a failed write, nothing more.

@@ -28,6 +28,7 @@ void AudioSource::Play() {
     playing_ = true;
     startedFrame_ = Time::frameCount();
     ++playSerial_;
+    AudioSystem::TellStarted(*clip, volume, pitch, loop);
 }
 
 void AudioSource::Stop() {

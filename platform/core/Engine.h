@@ -34,8 +34,17 @@ struct Clock {
     long long frameCount = 0;
 };
 
+/// A sound that has just started: the clip's name and how it plays.
+struct SoundStart {
+    const std::string& clip;
+    float volume;
+    float pitch;
+    bool loop;
+};
+
 /// Hooks for hosts (the trace, tests) that watch the game without taking part in it.
 struct EngineObservers {
+    std::vector<std::function<void(const SoundStart& sound)>> soundStarted;
     std::vector<std::function<void(GameObject&, bool active)>> activeChanged;
     std::vector<std::function<void(int buildIndex)>> sceneLoaded;
     std::vector<std::function<void(float timeScale)>> timeScaleChanged;

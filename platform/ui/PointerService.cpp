@@ -1,9 +1,11 @@
 #include "platform/ui/PointerService.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UI.h"
@@ -29,6 +31,11 @@ void Deliver(GameObject& target, PointerPhase phase, PointerEventData& data) {
             case PointerPhase::Click: c->OnPointerClick(data); break;
         }
     }
+}
+
+bool IsInteractableButton(const GameObject& target) {
+    const Button* button = target.GetComponent<Button>();
+    return button && button->IsInteractable();
 }
 
 }  // namespace
@@ -72,6 +79,7 @@ void PointerService::Press(Vector2 screenPx) {
     pressedOnUI_ = target.onUI;
     pressPosition_ = screenPx;
     if (!target.object) return;
+    pressedInteractableButton_ = IsInteractableButton(*target.object);
     PointerEventData data{screenPx, screenPx, target.object, target.worldPosition};
     Deliver(*target.object, PointerPhase::Down, data);
 }
@@ -84,15 +92,22 @@ void PointerService::Release(Vector2 screenPx) {
     Target target = TargetAt(screenPx);
     PointerEventData data{screenPx, pressPosition_, pressed, target.worldPosition};
     Deliver(*pressed, PointerPhase::Up, data);
-    if (alive && target.object == pressed && target.onUI == pressedOnUI_) Deliver(*pressed, PointerPhase::Click, data);
+    if (alive && target.object == pressed && target.onUI == pressedOnUI_)
+        DeliverClick(*pressed, data, pressedInteractableButton_);
 }
 
 void PointerService::Click(GameObject& target, Vector2 screenPx) {
     Ref<GameObject> alive(&target);
     PointerEventData data{screenPx, screenPx, &target, {}};
+    const bool armed = IsInteractableButton(target);
     Deliver(target, PointerPhase::Down, data);
     if (alive) Deliver(target, PointerPhase::Up, data);
-    if (alive) Deliver(target, PointerPhase::Click, data);
+    if (alive) DeliverClick(target, data, armed);
+}
+
+void PointerService::DeliverClick(GameObject& target, PointerEventData& data, bool armed) {
+    if (armed && IsInteractableButton(target)) AudioSystem::PlayOneShot(buttonClickSound, buttonClickVolume);
+    Deliver(target, PointerPhase::Click, data);
 }
 
 }  // namespace engine

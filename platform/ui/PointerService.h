@@ -10,9 +10,13 @@
 //                         3D release hits the same object with no UI element in the way).
 // A press that lands on UI never reaches a 3D object. Callbacks go to the active, enabled
 // components of the target object, in component order. A UI press target is the nearest active,
-// enabled Button at or above the element that caught the pointer, else that element.
+// enabled Button at or above the element that caught the pointer, else that element. A click that
+// reaches an interactable Button plays the service's button click sound, when the game gave one.
 #pragma once
 
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -20,6 +24,7 @@
 namespace engine {
 
 class GameObject;
+struct PointerEventData;
 
 class PointerService : public EngineSystem {
 public:
@@ -38,7 +43,15 @@ public:
     /// The object holding the current press, or nullptr.
     GameObject* pressed() const { return pressed_.get(); }
 
+    /// Played once for every click a Button takes; none when null.
+    std::shared_ptr<AudioClip> buttonClickSound;
+    float buttonClickVolume = 1;
+
 private:
+    /// Delivers the click phase, with the button's sound when the target is a button that takes it.
+    /// `armed`: the target was a button taking presses when the press began, as the Button asks.
+    void DeliverClick(GameObject& target, PointerEventData& data, bool armed);
+
     struct Target {
         GameObject* object = nullptr;
         bool onUI = false;
@@ -48,6 +61,7 @@ private:
 
     Ref<GameObject> pressed_;
     bool pressedOnUI_ = false;
+    bool pressedInteractableButton_ = false;
     Vector2 pressPosition_;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/audio/ParticleSystem.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -28,7 +29,9 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/ContestantFigure.h"
+#include "scenes/LevelSounds.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundCues.h"
 #include "scenes/crowd_runner/CrowdRunnerAnimators.h"
 #include "scenes/crowd_runner/CrowdRunnerScreen.h"
 #include "scenes/crowd_runner/CrowdStride.h"
@@ -275,6 +278,36 @@ LevelTorvikCameraFollow* BuildCamera() {
     return camera->gameObject().AddComponent<LevelTorvikCameraFollow>();
 }
 
+/// A gate pops as the crowd runs through it, up for a gain and down for a loss; the count ticks as
+/// it moves; every blow between the giants lands with a punch.
+void AddRunSounds(LevelTorvikController* controller, size_t gatePairs) {
+    SoundCues* cues = AddLevelSounds("MusicCrowdRunner");
+    for (size_t i = 0; i < gatePairs; ++i) {
+        GameObject* pair = GameObject::Find("Gates " + std::to_string(i));
+        if (!pair) continue;
+        for (LevelTorvikBuff* buff : pair->GetComponentsInChildren<LevelTorvikBuff>(true)) {
+            const bool gain = buff->mBuffType == EBuffType::Add || buff->mBuffType == EBuffType::Mul;
+            engine::Ref<LevelTorvikBuff> gate(buff);
+            cues->OnRise([gate] { return gate && gate->mIsUsed; }, gain ? "GatePopUp" : "GatePopDown");
+        }
+    }
+    engine::Ref<LevelTorvikController> crowd(controller);
+    cues->OnChange([crowd] { return crowd ? static_cast<int>(crowd->playerList.size()) : 0; },
+                   [cues, lastTickSec = -1.0f](int from, int to) mutable {
+                       const float nowSec = engine::Time::time();
+                       if (nowSec - lastTickSec < 0.05f) return;
+                       lastTickSec = nowSec;
+                       cues->Play("CountTick", 0.8f, to > from ? 1.12f : 0.88f, 0.03f);
+                   });
+    for (auto giant : {controller->enemyGiant, controller->playerGiant}) {
+        const float pitch = giant == controller->enemyGiant ? 1.0f : 0.85f;
+        cues->OnChange([giant] { return giant ? static_cast<int>(giant->mCurHP * 1000) : 0; },
+                       [cues, pitch](int from, int to) {
+                           if (to < from) cues->Play("Punch", 1, pitch, 0.08f);
+                       });
+    }
+}
+
 }  // namespace
 
 void BuildCrowdRunnerScene() {
@@ -325,6 +358,7 @@ void BuildCrowdRunnerScene() {
     for (size_t i = 0; i < kSquads.size(); ++i) BuildSquad(static_cast<int>(i), kSquads[i], layers.enemy, enemyController, crowdCount);
 
     camera->target = crowd;
+    AddRunSounds(controller, kGateChoices.size());
 }
 
 }  // namespace scenes::crowd_runner

@@ -21,7 +21,9 @@
 #include "platform/ui/Camera.h"
 #include "scenes/ContestantFigure.h"
 #include "scenes/ContestantPose.h"
+#include "scenes/LevelSounds.h"
 #include "scenes/PlayerTag.h"
+#include "scenes/SoundCues.h"
 #include "scenes/SceneKit.h"
 #include "scenes/glass_bridge/BridgeCue.h"
 #include "scenes/glass_bridge/FallAway.h"
@@ -324,6 +326,44 @@ constexpr MainPanelTexts kTexts{
     "The clock ran out before you crossed.",
 };
 
+/// A jumper's push-off and landing, read from its body's vertical speed: up fast is a jump, a fall
+/// that stops is a landing.
+void AddJumpSounds(SoundCues* cues, GameObject* jumper, float volume) {
+    engine::Ref<engine::Rigidbody> body(jumper->GetComponent<engine::Rigidbody>());
+    cues->Every([cues, body, volume, airborne = false, falling = false]() mutable {
+        if (!body) return;
+        const float upSpeed = body->velocity().y;
+        if (!airborne && upSpeed > 2.5f) {
+            airborne = true;
+            falling = false;
+            cues->Play("Jump", volume, 1, 0.06f);
+        }
+        if (airborne && upSpeed < -1) falling = true;
+        if (airborne && falling && upSpeed > -0.3f) {
+            airborne = false;
+            cues->Play("Land", volume, 1, 0.08f);
+        }
+    });
+}
+
+/// Every pane cracks and bursts when its shattered clone shows; the jumpers jump and land.
+void AddBridgeSounds(GameObject* bridge, GameObject* player) {
+    SoundCues* cues = AddLevelSounds("MusicGlassBridge");
+    for (int r = 0; r < kRows; ++r)
+        for (int p = 0; p < 2; ++p) {
+            engine::Ref<Transform> pane(bridge->transform().GetChild(r)->GetChild(p));
+            auto shattered = [pane] {
+                return pane && pane->childCount() > 0 && pane->GetChild(0)->gameObject().activeSelf();
+            };
+            cues->OnRise(shattered, "GlassCrack", 0.8f, 0.05f);
+            cues->OnRise(shattered, "GlassShatter", 1, 0.05f);
+        }
+    AddJumpSounds(cues, player, 1);
+    if (GameObject* group = GameObject::Find("Humans"))
+        for (int i = 0; i < group->transform().childCount(); ++i)
+            AddJumpSounds(cues, &group->transform().GetChild(i)->gameObject(), 0.35f);
+}
+
 }  // namespace
 
 void BuildGlassBridgeScene() {
@@ -346,6 +386,7 @@ void BuildGlassBridgeScene() {
     for (GameObject* hint : BuildTips(bridge->transform().GetChild(0), player)) cue->hints.push_back(hint);
     tag->target = &player->transform();
     BuildCamera(player->gameObject());
+    AddBridgeSounds(bridge, &player->gameObject());
 }
 
 }  // namespace scenes::glass_bridge

@@ -14,15 +14,17 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Camera.h"
 #include "scenes/MainPanelScreen.h"
+#include "scenes/LevelSounds.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundCues.h"
 #include "scenes/TumblingPiece.h"
 #include "scenes/honeycomb/CandyLayout.h"
 #include "scenes/honeycomb/CandyLook.h"
 #include "scenes/honeycomb/CandyShake.h"
 #include "scenes/honeycomb/CandyShapes.h"
-#include "scenes/honeycomb/CrackSound.h"
 #include "scenes/honeycomb/HoneycombAnimators.h"
 #include "scenes/honeycomb/SugarScreen.h"
+#include "sounds/SoundBank.h"
 
 namespace scenes::honeycomb {
 
@@ -225,7 +227,7 @@ SugarController* BuildNeedle(const std::vector<Sugar*>& shapes) {
 
     needle->AddComponent<engine::Animator>()->controller = MakeNeedleController();
     auto* crack = needle->AddComponent<engine::AudioSource>();
-    crack->clip = CrackSound();
+    crack->clip = sounds::Clip("Crack");
     crack->playOnAwake = false;
 
     auto* carving = needle->AddComponent<SugarController>();
@@ -243,6 +245,22 @@ void BuildCamera(engine::Animator* shaker) {
     view->gameObject().AddComponent<CandyShake>()->shaker = shaker;
 }
 
+/// The needle scrapes while it moves along the outline; the whole candy gives way when pressed too long.
+void AddCarvingSounds(SugarController* carving) {
+    SoundCues* cues = AddLevelSounds("MusicHoneycomb");
+    engine::Ref<SugarController> needle(carving);
+    cues->While(
+        [needle, lastProgress = 0.0f]() mutable {
+            const float progress = needle ? needle->ProgressValue() : 0;
+            const bool moving = progress > lastProgress;
+            lastProgress = progress;
+            return moving;
+        },
+        "NeedleScrape", 0.7f);
+    cues->OnRise([needle] { return needle && needle->StaticCountTime() < -SugarController::kWarningSec; },
+                 "CandyBreak");
+}
+
 }  // namespace
 
 void BuildHoneycombScene() {
@@ -256,6 +274,7 @@ void BuildHoneycombScene() {
     BuildCamera(carving->GetComponent<engine::Animator>());
     GameObject* canvas = BuildCanvas();
     carving->sugarUI = BuildSugarScreen(&canvas->transform(), carving);
+    AddCarvingSounds(carving);
 }
 
 }  // namespace scenes::honeycomb

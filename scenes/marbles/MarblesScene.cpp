@@ -1,5 +1,8 @@
 #include "scenes/marbles/MarblesScene.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "levels/marbles/ButtonMgr.h"
@@ -16,12 +19,15 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Camera.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/ContestantFigure.h"
+#include "scenes/LevelSounds.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/PlayerPanelScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
+#include "scenes/SoundCues.h"
 #include "scenes/marbles/HiddenCount.h"
 #include "scenes/marbles/OutcomeLine.h"
 #include "scenes/marbles/ScoreBoard.h"
@@ -300,6 +306,62 @@ constexpr PlayerPanelTexts kTexts{
     "You have fewer than two marbles left.",
 };
 
+/// The marbles under the referee: which move, and which have just come to rest.
+class MarbleMotion {
+public:
+    explicit MarbleMotion(GameObject* referee) : referee_(referee) {}
+
+    /// Reads every marble once; returns how many came to rest since the last reading.
+    int Read() {
+        int settled = 0;
+        moving_ = 0;
+        std::map<const void*, State> now;
+        const float deltaSec = engine::Time::deltaTime();
+        if (!referee_ || deltaSec <= 0) return 0;
+        for (Marble* marble : referee_->GetComponentsInChildren<Marble>()) {
+            State state{marble->transform().position(), false};
+            if (auto it = last_.find(marble); it != last_.end()) {
+                state.moving = (state.position - it->second.position).magnitude() / deltaSec > kMovingSpeed;
+                if (it->second.moving && !state.moving) ++settled;
+            }
+            moving_ += state.moving ? 1 : 0;
+            now[marble] = state;
+        }
+        last_ = std::move(now);
+        return settled;
+    }
+    int moving() const { return moving_; }
+
+private:
+    static constexpr float kMovingSpeed = 0.3f;  // world units per second
+    struct State {
+        Vector3 position;
+        bool moving;
+    };
+    engine::Ref<GameObject> referee_;
+    std::map<const void*, State> last_;  // identity only
+    int moving_ = 0;
+};
+
+/// The hands open with a swish; marbles roll while they travel and clack as they come to rest.
+void AddDuelSounds(GameObject* referee, Transform* hands) {
+    SoundCues* cues = AddLevelSounds("MusicMarbles");
+    for (const char* open : {"myself/myrelease", "enemy/enemyrelease"}) {
+        engine::Ref<Transform> hand(hands->Find(open));
+        cues->OnRise([hand] { return hand && hand->gameObject().activeInHierarchy(); }, "HandOpen", 0.9f, 0.05f);
+    }
+    auto motion = std::make_shared<MarbleMotion>(referee);
+    cues->Every([cues, motion, lastClackSec = -1.0f]() mutable {
+        const int settled = motion->Read();
+        const float nowSec = engine::Time::time();
+        if (settled > 0 && nowSec - lastClackSec >= 0.04f) {
+            lastClackSec = nowSec;
+            cues->Play("MarbleClack", std::min(1.0f, 0.6f + 0.1f * static_cast<float>(settled)), 1, 0.12f);
+        }
+    });
+    cues->While([motion] { return motion->moving() > 0; }, "MarbleRoll", 0.6f);
+}
+
 }  // namespace
 
 void BuildMarblesScene() {
@@ -332,6 +394,7 @@ void BuildMarblesScene() {
     BuildCaptions(&canvas->transform(), &buttons.mgr->transform());
     BuildHiddenCount(&canvas->transform(), &hands.mgr->transform(), duel);
     BuildPlayerPanel(&canvas->transform(), kTexts);
+    AddDuelSounds(referee, &hands.mgr->transform());
 }
 
 }  // namespace scenes::marbles

@@ -1,4 +1,4 @@
-// DollSong: the doll's five-second song, a music-box melody generated at build time.
+// DollSong: the doll's five-second song, a music-box melody from the sound bank.
 #pragma once
 
 #include <memory>

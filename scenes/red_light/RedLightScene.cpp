@@ -16,11 +16,14 @@
 #include "platform/ui/Camera.h"
 #include "scenes/ContestantFigure.h"
 #include "scenes/ContestantPose.h"
+#include "scenes/LevelSounds.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundCues.h"
 #include "scenes/red_light/DollSong.h"
 #include "scenes/red_light/MuzzleFlash.h"
 #include "scenes/red_light/RedLightAnimators.h"
 #include "scenes/red_light/RedLightPanel.h"
+#include "sounds/SoundBank.h"
 
 namespace scenes::red_light {
 
@@ -143,17 +146,6 @@ engine::Animator* BuildSoldier(const char* name, float x, const std::shared_ptr<
     return animator;
 }
 
-/// A short burst of noise with a fast decay: the soldiers' shot.
-std::shared_ptr<engine::AudioClip> Gunshot() {
-    static const std::shared_ptr<engine::AudioClip> clip =
-        engine::AudioClip::Generate("Gunshot", 0.3f, 22050, [state = 22222u](float t) mutable {
-            state = state * 1664525u + 1013904223u;  // a fixed noise sequence, independent of the game's draws
-            float noise = static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
-            return 0.8f * noise * std::exp(-18.0f * t);
-        });
-    return clip;
-}
-
 struct Soldiers {
     engine::Animator* left;
     engine::Animator* right;
@@ -231,8 +223,8 @@ void BuildRedLightScene() {
     BuildField();
     GhostConrtoller* ghost = BuildDoll();
     auto soldierController = MakeSoldierController();
-    Soldiers soldiers{BuildSoldier("Soldier1", -5, soldierController, Gunshot()),
-                      BuildSoldier("Soldier2", 5, soldierController, Gunshot())};
+    Soldiers soldiers{BuildSoldier("Soldier1", -5, soldierController, sounds::Clip("Gunshot")),
+                      BuildSoldier("Soldier2", 5, soldierController, sounds::Clip("Gunshot"))};
     auto runnerController = MakeRunnerController();
     GameObject* player = BuildPlayer(ghost, soldiers, runnerController);
     BuildComputerRunners(ghost, soldiers, runnerController);
@@ -240,6 +232,8 @@ void BuildRedLightScene() {
     RedLightScreen screen = BuildRedLightPanel(ghost, &player->transform());
     for (engine::Animator* soldier : {soldiers.left, soldiers.right})
         soldier->GetComponent<MuzzleFlash>()->screenFlash = screen.shotFlash;
+    // The shots are the soldiers' own; the music keeps out of the doll's way while she sings.
+    AddLevelSounds("MusicRedLight")->GetComponent<LevelSounds>()->duckUnder = ghost->sound;
 }
 
 }  // namespace scenes::red_light

@@ -17,11 +17,14 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Camera.h"
+#include "flow/LevelOutcome.h"
 #include "scenes/ContestantFigure.h"
 #include "scenes/FadesAtResult.h"
+#include "scenes/LevelSounds.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
+#include "scenes/SoundCues.h"
 #include "scenes/tug_of_war/BladeRig.h"
 #include "scenes/tug_of_war/ForceMarkerTint.h"
 #include "scenes/tug_of_war/PullerPose.h"
@@ -265,6 +268,22 @@ constexpr PlayerPanelTexts kTexts{
     "Your team was pulled over the edge.",
 };
 
+/// The rope strains while the teams pull and creaks when the pull turns; a team cheers its win
+/// (the other side's, further off, when the player's team goes over).
+void AddMatchSounds(TugOfWar::TeamMgr* match) {
+    SoundCues* cues = AddLevelSounds("MusicTugOfWar");
+    engine::Ref<TugOfWar::TeamMgr> mgr(match);
+    cues->While([mgr] { return mgr && mgr->IsGameStart() && CurrentLevelOutcome() == LevelOutcome::None; },
+                "RopeStrain", 0.8f);
+    cues->OnChange([mgr] { return mgr ? static_cast<int>(mgr->Target()) : 0; },
+                   [cues](int, int) { cues->Play("RopeCreak", 0.8f, 1, 0.1f); });
+    cues->OnChange([mgr] { return mgr ? static_cast<int>(mgr->mFinal) : 0; },
+                   [cues](int, int to) {
+                       if (to == static_cast<int>(TugOfWar::Final::Win)) cues->Play("TeamCheer");
+                       if (to == static_cast<int>(TugOfWar::Final::Lose)) cues->Play("TeamCheer", 0.5f, 0.9f);
+                   });
+}
+
 }  // namespace
 
 void BuildTugOfWarScene() {
@@ -281,6 +300,7 @@ void BuildTugOfWarScene() {
     sensor->mTeam = match;
     BuildBlade();
     BuildCamera(match->transform().Find("rope")->gameObject());
+    AddMatchSounds(match);
 }
 
 }  // namespace scenes::tug_of_war

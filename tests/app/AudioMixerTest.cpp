@@ -60,10 +60,16 @@ TEST(AudioMixerTest, AVoiceKeepsItsOwnPositionUntilTheGameMovesItAndStopsWithIts
     EXPECT_NEAR(Mix(mixer, 1)[0], AudioMixer::kMasterVolume * 0.1f, 1e-5);
     mixer.Update({Voice(&a, ramp, 1, 0.8)});  // moved: follow the game
     EXPECT_NEAR(Mix(mixer, 1)[0], AudioMixer::kMasterVolume * 0.8f, 1e-5);
-    mixer.Update({Voice(&a, ramp, 1, 0.0, false, 2)});  // played again: from its start
-    EXPECT_NEAR(Mix(mixer, 1)[0], 0.0f, 1e-6);
+    mixer.Update({Voice(&a, ramp, 1, 0.0, false, 2)});  // played again: from its start, the old play fading
+    std::vector<float> restart = Mix(mixer, 60);
+    EXPECT_GT(restart[0], AudioMixer::kMasterVolume * 0.5f);
+    EXPECT_NEAR(restart[59], AudioMixer::kMasterVolume * 0.059f, 1e-3) << "the new play alone";
     mixer.Update({});
-    EXPECT_EQ(Mix(mixer, 1)[0], 0.0f);
+    std::vector<float> stop = Mix(mixer, 80);
+    for (size_t i = 1; i < stop.size(); ++i) EXPECT_LT(stop[i], stop[i - 1]) << "fades out, no step: " << i;
+    EXPECT_LT(stop.back(), 1e-4f);
+    mixer.Update({});
+    EXPECT_EQ(Mix(mixer, 1)[0], 0.0f) << "gone";
 }
 
 TEST(AudioMixerTest, GameSpeedZeroHoldsTheVoiceAndTheEndOfAClipEndsIt) {
@@ -81,11 +87,27 @@ TEST(AudioMixerTest, GameSpeedZeroHoldsTheVoiceAndTheEndOfAClipEndsIt) {
     EXPECT_EQ(end[3], 0.0f);
 }
 
-TEST(AudioMixerTest, ALoopingVoiceWrapsAndTheSumIsLimited) {
-    int a = 0, b = 0;
+TEST(AudioMixerTest, ALoudSumIsTurnedDownToTheCeilingAndComesBackWhenItPasses) {
+    int a = 0, b = 0, quiet = 0;
     auto loud = engine::AudioClip::Create("loud", std::vector<float>(10, 1.0f), 1000);
+    auto soft = engine::AudioClip::Create("soft", std::vector<float>(10, 0.25f), 1000);
     AudioMixer mixer(kRate);
-    mixer.Update({Voice(&a, loud, 1, 0, true), Voice(&b, loud, 1, 0, true)});
-    std::vector<float> out = Mix(mixer, 25);
-    for (float s : out) EXPECT_EQ(s, 1.0f);  // 1.6 limited to 1, through the loop's seams
+    mixer.Update({Voice(&a, loud, 1, 0, true), Voice(&b, loud, 1, 0, true), Voice(&quiet, soft, 1, 0, true)});
+    std::vector<float> out = Mix(mixer, 200);  // 1.8 together, through the loops' seams
+    for (float s : out) EXPECT_LE(s, AudioMixer::kCeiling);
+    EXPECT_NEAR(out.back(), AudioMixer::kCeiling, 0.01f) << "held at the ceiling, not far below";
+    mixer.Update({Voice(&quiet, soft, 1, 0, true)});
+    Mix(mixer, static_cast<int>(4 * AudioMixer::kReleaseSec * kRate));
+    EXPECT_NEAR(Mix(mixer, 1)[0], AudioMixer::kMasterVolume * 0.25f, 0.01f) << "the quiet loop at its own level again";
+}
+
+TEST(AudioMixerTest, MutedTheMixerWritesSilenceWhileItsVoicesPlayOn) {
+    int a = 0;
+    auto ramp = Ramp();
+    AudioMixer mixer(kRate);
+    mixer.Update({Voice(&a, ramp, 1)});
+    mixer.set_muted(true);
+    for (float s : Mix(mixer, 300)) EXPECT_EQ(s, 0.0f);
+    mixer.set_muted(false);
+    EXPECT_NEAR(Mix(mixer, 1)[0], AudioMixer::kMasterVolume * 0.3f, 1e-3) << "where the game is now";
 }
