@@ -62,6 +62,8 @@ void PageHooks::ShowMuted(bool muted) {
     EM_ASM({ if (Module.showMuted) Module.showMuted($0 != 0); }, muted ? 1 : 0);
 }
 
+void PageHooks::ShowWaitingForTap(bool waiting) { SetBodyData("paused", waiting ? "tap" : ""); }
+
 std::string PressableButtonsJson(const AdOverlay& ad, const GameViewport& view, float pixelsPerCss) {
     nlohmann::json buttons = nlohmann::json::array();
     auto add = [&](const std::string& text, const std::string& name, const engine::Rect& reference) {

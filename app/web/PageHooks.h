@@ -1,6 +1,7 @@
 // PageHooks: what the page shows of the game on its <body> for the page's scripts and its test
 // driver — data-state ("loading" until the first frame is drawn, then "running"), data-scene (the
-// build index), data-result ("", "win" or "lose") and, on a test page (?test=1), data-buttons:
+// build index), data-result ("", "win" or "lose"), data-paused ("tap" while the game waits for the
+// tap that continues it after the page was hidden, else "") and, on a test page (?test=1), data-buttons:
 // the buttons a finger could press now with their rectangles in CSS pixels of the page (the
 // advertisement card's close control while one shows).
 #pragma once
@@ -23,6 +24,7 @@ public:
                     float pixelsPerCss);
     /// The mute button's label follows the sound.
     void ShowMuted(bool muted);
+    void ShowWaitingForTap(bool waiting);
 
 private:
     bool testPage_ = false;
