@@ -96,7 +96,8 @@ void BrowserRun::Turn() {
     }
     frontEnd_->Draw();
     GameSession& session = frontEnd_->session();
-    page_.AfterFrame(engine::Engine::Current().activeSceneIndex(), session.result(), frontEnd_->adOverlay(),
+    page_.AfterFrame(engine::Engine::Current().activeSceneIndex(), session.result(), session.runTimeSec(),
+                     frontEnd_->adOverlay(),
                      frontEnd_->view(), frontEnd_->pixelsPerUnit());
     if (session.finished()) End();
 }

@@ -9,12 +9,13 @@ const PAGE = './';
 const FILES = @FILES@;
 
 self.addEventListener('install', (event) => {
-  // The first visit has just fetched these: the browser's own cache hands them over, however
-  // stale it thinks them, rather than the network a second time.
+  // The first visit has just fetched the build's files: the browser's own cache hands them over
+  // (a versioned address never changes), rather than the network a second time. The page and the
+  // files under their own names are asked again, a revalidation where they are unchanged.
   event.waitUntil(
     caches.open(CACHE)
       .then((cache) => Promise.all([PAGE, ...FILES].map((url) =>
-        fetch(new Request(url, { cache: 'force-cache' })).then((response) => {
+        fetch(new Request(url, { cache: url.includes('?v=') ? 'force-cache' : 'no-cache' })).then((response) => {
           if (!response.ok) throw new Error(`${url}: ${response.status}`);
           return cache.put(url, response);
         }))))
