@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the page's index.html and sw.js into the browser build's folder, stamped with the build's
-version (a digest of every file the page fetches) and the uncompressed sizes of the module's files.
+version (a digest of every file the page fetches) and the uncompressed sizes of the module's files,
+and the list of the page's files (page-files.txt) that its release archive holds.
 
 The page asks for each file under its version (page.js?v=VERSION), so browsers and the service
 worker may keep them for good, and the progress bar counts real bytes whatever a host's
@@ -16,6 +17,9 @@ MODULE = ["sixtrials.js", "sixtrials.wasm", "sixtrials.data"]
 VERSIONED = ["page.js", "page.css", *MODULE]
 # Fetched under their own names: the install prompt and the browser's tab read these as they are.
 PLAIN = ["manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
+# Fetched only by an install prompt, or when the player follows the page's link: not kept offline.
+ON_DEMAND = ["screenshot-red-light.png", "screenshot-marbles.png", "screenshot-crowd-runner.png", "NOTICES.txt"]
+PAGE_FILES = "page-files.txt"  # every file of the page, one a line, for its release archive
 
 
 def main(source, out):
@@ -36,6 +40,10 @@ def main(source, out):
             text = text.replace(mark, value)
         with open(os.path.join(out, name), "w", encoding="utf-8") as file:
             file.write(text)
+    present = [name for name in ["index.html", "sw.js", *VERSIONED, *PLAIN, *ON_DEMAND]
+               if os.path.isfile(os.path.join(out, name))]
+    with open(os.path.join(out, PAGE_FILES), "w", encoding="utf-8") as file:
+        file.write("".join(f"{name}\n" for name in present))
     print(build)
 
 

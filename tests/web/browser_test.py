@@ -4,11 +4,14 @@ Every press is a mouse or touch event that the browser dispatches to the page; t
 what the page tells (its body's data attributes, the console, a screenshot). Run it after
 ./scripts/web.sh --build, with Debian's python3: python3 -m unittest discover -s tests/web
 """
+import glob
+import gzip
 import json
 import os
 import shutil
 import subprocess
 import sys
+import tarfile
 import tempfile
 import time
 import unittest
@@ -315,6 +318,45 @@ class BrowserGameTest(unittest.TestCase):
         self.reload_and_wait(page)  # the network gone
         self.assertEqual(page.evaluate("document.documentElement.dataset.build"), new_build)
         self.assertEqual(page_state(page)["scene"], "1")
+
+    def test_the_release_archive_holds_only_the_page_and_plays_from_a_clean_folder(self):
+        archives = glob.glob(os.path.join(BUILD_WEB, "sixtrials-web-*.tar.gz"))
+        if not archives:
+            self.skipTest("no release archive: scripts/web.sh --dist makes it")
+        with open(os.path.join(BUILD_WEB, "page-files.txt")) as listing:
+            page_files = set(listing.read().split())
+        folder = tempfile.mkdtemp(prefix="sixtrials-dist-")
+        try:
+            with tarfile.open(max(archives, key=os.path.getmtime)) as archive:
+                for member in archive.getmembers():
+                    self.assertTrue(member.isfile() and not os.path.isabs(member.name) and ".." not in member.name,
+                                    member.name)
+                archive.extractall(folder)
+            (top,) = os.listdir(folder)
+            root = os.path.join(folder, top)
+            names = set(os.listdir(root))
+            self.assertEqual({name.removesuffix(".gz").removesuffix(".br") for name in names},
+                             page_files | {"README.txt"} | ({"LICENSE"} & names))
+            for name in names:
+                path = os.path.join(root, name)
+                with open(path, "rb") as file:
+                    stored = file.read()
+                if name.endswith(".gz"):
+                    self.assertEqual(gzip.decompress(stored), open(path[:-3], "rb").read(), name)
+                elif name.endswith(".br"):
+                    unpacked = subprocess.run(["brotli", "-d", "-c", path], check=True, stdout=subprocess.PIPE).stdout
+                    self.assertEqual(unpacked, open(path[:-3], "rb").read(), name)
+            self.assertIn("sixtrials.wasm.gz", names)
+            # A host that sends the stored copies as they are.
+            encoding = "br" if "sixtrials.wasm.br" in names else "gzip"
+            server = PageServer(root, 0, quiet=True, encoding=encoding).start_in_background()
+            try:
+                page = self.open_game(server=server, size=(360, 640), level=0, seed=1, autoplay=1, fixedstep=1)
+                page.wait_for("Number(document.body.dataset.runTime) > 2", 60, "two seconds of play")
+            finally:
+                server.stop()
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
 
     def reload_and_wait(self, page):
         page.evaluate("window.beforeTheReload = true")

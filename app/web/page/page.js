@@ -25,8 +25,9 @@
 
   // Three device pixels to a CSS pixel draw 2.25 times the pixels of two for no text a player can
   // tell apart: the canvas is sized at two at most (the browser's backend reads this to size it).
+  // ?maxpixelratio=N moves the cap, for measurements.
   const devicePixels = window.devicePixelRatio || 1;
-  const canvasPixelRatio = Math.min(devicePixels, 2);
+  const canvasPixelRatio = Math.min(devicePixels, Number(params.get('maxpixelratio')) || 2);
   Object.defineProperty(window, 'devicePixelRatio', { get: () => canvasPixelRatio, configurable: true });
 
   // The query's options are the command line's: ?level=N&seed=S&autoplay=1&fixedstep=1&input=URL&trace=1.
@@ -239,6 +240,7 @@
   let offeredWorker = false;
   new MutationObserver(() => {
     if (body.dataset.state !== 'loading') {
+      if (!body.dataset.firstFrameMs) body.dataset.firstFrameMs = String(Math.round(performance.now()));
       progress.hidden = true;
       followOrientation();
       if (!offeredWorker && 'serviceWorker' in navigator) {
