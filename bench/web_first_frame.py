@@ -7,7 +7,7 @@ and one with brotli; the time is the page's own, from the navigation to the firs
 (body's data-first-frame-ms). With --fps, the frame rate of each level's bot on a phone (390 x 844
 at pixel ratio 3, WebGL through SwiftShader) with the canvas at the page's cap and at the full
 ratio. Run after scripts/web.sh --build:
-    python3 bench/web_first_frame.py [--runs N] [--fps]
+    python3 bench/web_first_frame.py [--runs N] [--fps | --fps-only]
 """
 import argparse
 import os
@@ -73,14 +73,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=3, help="cold starts per host and network (the median)")
     parser.add_argument("--fps", action="store_true", help="also each level's frame rate at pixel ratio 3")
+    parser.add_argument("--fps-only", action="store_true", help="only the frame rates")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(BUILD_WEB, "index.html")):
         print(f"web_first_frame: no page in {BUILD_WEB}: run ./scripts/web.sh --build", file=sys.stderr)
         return 2
     hosts = ["identity", "gzip"] + (["br"] if brotli_available() else [])
-    print("| network | " + " | ".join(f"{host} host" for host in hosts) + " |")
-    print("| --- |" + " --- |" * len(hosts))
-    for profile in PROFILES:
+    profiles = [] if args.fps_only else PROFILES
+    if profiles:
+        print("| network | " + " | ".join(f"{host} host" for host in hosts) + " |")
+        print("| --- |" + " --- |" * len(hosts))
+    for profile in profiles:
         cells = []
         for host in hosts:
             server = PageServer(BUILD_WEB, 0, quiet=True, encoding=host).start_in_background()
@@ -89,7 +92,7 @@ def main():
             finally:
                 server.stop()
         print(f"| {profile[0]} | " + " | ".join(cells) + " |", flush=True)
-    if args.fps:
+    if args.fps or args.fps_only:
         server = PageServer(BUILD_WEB, 0, quiet=True).start_in_background()
         try:
             print("\n| level | frames/s, canvas at ratio 3 | frames/s, capped at 2 |\n| --- | --- | --- |")
