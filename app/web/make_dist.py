@@ -32,8 +32,9 @@ lets it start again offline, only there and on http://localhost).
 - Every address the page asks for carries the build's version (page.js?v=...), so a host
   may let browsers keep those files for a long time; index.html, sw.js and
   manifest.webmanifest should be revalidated (Cache-Control: no-cache).
-- To try it on this machine: python3 serve_web.py FOLDER from the game's sources, or any
-  static server on 127.0.0.1.
+- To try it on one machine: any static server on 127.0.0.1, or from the game's sources
+  `python3 scripts/serve_web.py FOLDER --port 0 --compress br`, which sends the stored
+  copies as such a host does.
 
 The game's licence is in LICENSE (where present) and the licences of the libraries and the
 font it contains in NOTICES.txt.

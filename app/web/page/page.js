@@ -63,7 +63,12 @@
   async function fetchCounted(name, type) {
     const response = await fetch(versioned(name));
     if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-    if (!response.body) return response;
+    if (!response.body || typeof TransformStream === 'undefined') {
+      const whole = await response.arrayBuffer();  // no stream to count: all at once
+      arrived[name] = whole.byteLength;
+      showProgress();
+      return new Response(whole, { headers: { 'Content-Type': type } });
+    }
     const counter = new TransformStream({
       transform(chunk, controller) {
         arrived[name] += chunk.byteLength;
