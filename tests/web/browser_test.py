@@ -313,6 +313,9 @@ class BrowserGameTest(unittest.TestCase):
                           "the new build's worker to take over")
             self.reload_and_wait(page)
             self.assertEqual(page.evaluate("document.documentElement.dataset.build"), new_build)
+            # A network that would take minutes for the build: the kept one starts at once.
+            page.throttle(64_000, 2000)
+            self.reload_and_wait(page, seconds=30)
         finally:
             server.stop()
         self.reload_and_wait(page)  # the network gone
@@ -358,10 +361,10 @@ class BrowserGameTest(unittest.TestCase):
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
-    def reload_and_wait(self, page):
+    def reload_and_wait(self, page, seconds=LOAD_SECONDS):
         page.evaluate("window.beforeTheReload = true")
         page.reload()
-        page.wait_for("!window.beforeTheReload && document.body.dataset.state === 'running'", LOAD_SECONDS,
+        page.wait_for("!window.beforeTheReload && document.body.dataset.state === 'running'", seconds,
                       "the first frame after a reload")
 
 if __name__ == "__main__":
