@@ -140,6 +140,12 @@ class PageServer(http.server.ThreadingHTTPServer):
             self._compressed[key] = body
         return body
 
+    def handle_error(self, request, client_address):
+        # A browser that closes a connection mid-file (a tab closed, a reload) is no fault of ours.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
     def start_in_background(self):
         thread = threading.Thread(target=self.serve_forever, name="page-server", daemon=True)
         thread.start()
