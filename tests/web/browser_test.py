@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(ROOT, "scripts"))
 
 from devtools import Browser, DevToolsError  # noqa: E402
 from pixels import colour_spread, decode_png  # noqa: E402
-from serve_web import PageServer  # noqa: E402
+from serve_web import PageServer, brotli_available  # noqa: E402
 
 BUILD_WEB = os.environ.get("SIXTRIALS_WEB_BUILD", os.path.join(ROOT, "build-web"))
 LOAD_SECONDS = 180      # download, compile and the first frame, under a software GPU
@@ -263,7 +263,8 @@ class BrowserGameTest(unittest.TestCase):
         # makes the bottleneck. Frames of 1/60 s whatever the clock says, so that each game is the
         # one the native build plays with this seed.
         # A host that compresses with brotli and sends no lengths: the connection's end ends a file.
-        server = PageServer(BUILD_WEB, 0, quiet=True, encoding="br", send_length=False).start_in_background()
+        server = PageServer(BUILD_WEB, 0, quiet=True, encoding="br" if brotli_available() else "gzip",
+                            send_length=False).start_in_background()
         browsers = [Browser() for _ in range(level_count())]
         pages = {}
         try:
