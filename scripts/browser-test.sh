@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh web
-./scripts/web.sh --build
+./scripts/web.sh --dist
 # Debian's python3: the test needs nothing beyond its standard library.
 /usr/bin/python3 -m unittest discover -s tests/web -p '*_test.py' -v

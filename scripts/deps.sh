@@ -16,7 +16,7 @@ packages=(
 # --- The browser build ---
 # emscripten and what Debian's emscripten needs to run (node-acorn); fonttools cuts the page's font
 # down; the libraries are built from their source packages (dpkg-dev unpacks them).
-web_packages=(emscripten node-acorn nodejs python3-fonttools dpkg-dev)
+web_packages=(emscripten node-acorn nodejs python3-fonttools dpkg-dev brotli)
 # The browser test: the browser (its driver needs only Python's standard library).
 web_test_packages=(chromium)
 if [ "${1:-}" = web ]; then

@@ -114,7 +114,7 @@ fi
 # A library builds with emcmake into its own build folder and installs into the prefix.
 cmake_lib() {
     local pkg="$1" src; shift
-    src=$(fetch_source "$pkg" "${version[$pkg]}")
+    src=${SOURCE:-$(fetch_source "$pkg" "${version[$pkg]}")}
     local build="$root/build/$pkg-${version[$pkg]}"
     rm -rf "$build"
     log "building $pkg ${version[$pkg]}"
@@ -138,6 +138,24 @@ bullet_lib() {
     (cd "$src" && find . -name '*.h' -exec cp --parents {} "$prefix/include/bullet/" \;)
 }
 
+# FreeType with only the modules that draw the page's one TrueType font (the TrueType driver with
+# its hinting, the SFNT tables, PostScript glyph names and the anti-aliased rasteriser): the CFF,
+# Type 1, CID, PFR, BDF, PCF, Windows font readers, the auto-hinter and the validators stay out of
+# the page. Its own module list is replaced in a copy of the source.
+freetype_lib() {
+    local src copy="$root/build/freetype-${version[freetype]}-src"
+    src=$(fetch_source freetype "${version[freetype]}")
+    rm -rf "$copy"
+    cp -r "$src" "$copy"
+    cat >"$copy/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+    SOURCE="$copy" cmake_lib freetype "$@"
+}
+
 # Fetch every source first (network), then build: SDL2, FreeType, Bullet and fmt side by side,
 # SDL2_ttf once SDL2 and FreeType are in.
 ensure_lists_if_needed() { for p in "${packages[@]}"; do [ -f "$root/src/$p-${version[$p]}/.unpacked" ] || { ensure_lists; return; }; done; }
@@ -150,7 +168,7 @@ rm -rf "$prefix"
 cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF \
     -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF &
 sdl=$!
-cmake_lib freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+freetype_lib -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON &
 ft=$!
 bullet_lib -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS=OFF \

@@ -63,7 +63,7 @@ void FrontEnd::ReadDevices() {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
             FollowDrawable();  // the events after it are placed in the new view
-        devices_.Handle(event);
+        if (!TakeTapToContinue(event)) devices_.Handle(event);
     }
     if (auto click = devices_.TakeOverlayClick()) adOverlay_.Click(*click);
     if (devices_.TakeFullScreenToggle()) {
@@ -79,14 +79,46 @@ void FrontEnd::ReadDevices() {
     audio_.set_paused(away_);
 }
 
-bool FrontEnd::PlayerAway() const { return (awayOnFocusLoss_ && devices_.windowAway()) || hidden_; }
+bool FrontEnd::PlayerAway() const {
+    return (awayOnFocusLoss_ && devices_.windowAway()) || hidden_ || waitingForTap_;
+}
 
 void FrontEnd::set_hidden(bool hidden) {
+    bool cameBack = hidden_ && !hidden;
     hidden_ = hidden;
     if (!waitsForPlayer_) return;
-    if (hidden) devices_.ReleaseAll();
+    if (hidden) {
+        devices_.ReleaseAll();
+        continueTapHeld_ = false;
+    }
+    if (cameBack) waitingForTap_ = true;
     away_ = PlayerAway();
     audio_.set_paused(away_);
+}
+
+bool FrontEnd::TakeTapToContinue(const SDL_Event& event) {
+    if (!waitingForTap_ && !continueTapHeld_) return false;
+    switch (event.type) {
+        case SDL_FINGERDOWN:
+        case SDL_MOUSEBUTTONDOWN:
+            if (waitingForTap_ && !hidden_) {
+                waitingForTap_ = false;
+                continueTapHeld_ = true;
+            }
+            return true;
+        case SDL_KEYDOWN:
+            if (!hidden_) waitingForTap_ = false;
+            return true;
+        case SDL_FINGERUP:
+        case SDL_MOUSEBUTTONUP:
+            continueTapHeld_ = false;
+            return true;
+        case SDL_FINGERMOTION:
+        case SDL_MOUSEMOTION:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void FrontEnd::StepGame(double frameSec, const std::function<void()>& afterFrame) {
@@ -106,7 +138,9 @@ void FrontEnd::Draw() {
     renderer_->Draw(drawableWidth_, drawableHeight_, view_);
     adOverlay_.Update();
     adOverlay_.Draw(renderer_->ui());
-    if (away_)
+    if (waitingForTap_)
+        NoticeBanner::Draw(renderer_->ui(), "TAP TO CONTINUE");
+    else if (away_)
         NoticeBanner::Draw(renderer_->ui(), "Paused");
     else if (Clock::now() < noticeUntil_)
         NoticeBanner::Draw(renderer_->ui(), notice_);

@@ -39,8 +39,12 @@ public:
     /// The player is away (the window lost the focus or is minimised, or the page is hidden): the
     /// game is not stepped, its clock, its sound and an advertisement on screen wait where they are.
     bool away() const { return away_; }
-    /// The page's tab is hidden, or shown again.
+    /// The page's tab is hidden, or shown again. Shown again, the game stays paused under "TAP TO
+    /// CONTINUE" until the player's tap (or key), which goes no further: the player's finger is
+    /// back on the game before its clock runs.
     void set_hidden(bool hidden);
+    /// Back from hidden, the game waits for the player's tap.
+    bool waitingForTap() const { return waitingForTap_; }
     /// Whether losing the focus makes the player away (the window's way; a page plays on while the
     /// player looks at another window beside it, and waits only while its tab is hidden).
     void set_awayOnFocusLoss(bool away) { awayOnFocusLoss_ = away; }
@@ -69,6 +73,8 @@ private:
     using Clock = std::chrono::steady_clock;
     void FollowDrawable();
     bool PlayerAway() const;
+    /// Whether the event is the tap that ends the wait after coming back (or part of it).
+    bool TakeTapToContinue(const SDL_Event& event);
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<FrameRenderer> renderer_;
@@ -83,6 +89,8 @@ private:
     float pixelsPerUnitY_ = 1;
     GameViewport view_;
     bool hidden_ = false;
+    bool waitingForTap_ = false;
+    bool continueTapHeld_ = false;  // the tap that ended the wait is still down: its release goes too
     bool awayOnFocusLoss_ = true;
     bool away_ = false;
     bool muteRequested_ = false;

@@ -24,6 +24,8 @@ public:
 
     void Turn();
     FrontEnd& frontEnd() { return *frontEnd_; }
+    /// A card of the page (turn your phone) covers the game, or no longer does: as hidden.
+    void set_covered(bool covered);
 
 private:
     static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* run);
@@ -35,6 +37,9 @@ private:
     double startedMs_ = emscripten_get_now();
     PageHooks page_;
     bool muted_ = false;
+    bool tabHidden_ = false;
+    bool covered_ = false;
+    bool waitingForTap_ = false;
     bool cameBack_ = false;   // shown again since the last frame: the game goes on from where it waited
     double lastFrameMs_ = 0;  // when the previous frame was stepped; 0 before the first
 };
@@ -52,9 +57,16 @@ BrowserRun::BrowserRun(std::unique_ptr<FrontEnd> frontEnd, std::ostream& out, st
 EM_BOOL BrowserRun::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* run) {
     // While the tab is hidden the game waits, as the window waits while it has lost the focus.
     auto* self = static_cast<BrowserRun*>(run);
-    self->frontEnd_->set_hidden(event->hidden != 0);
+    self->tabHidden_ = event->hidden != 0;
+    self->frontEnd_->set_hidden(self->tabHidden_ || self->covered_);
     if (!event->hidden) self->cameBack_ = true;
     return EM_FALSE;
+}
+
+void BrowserRun::set_covered(bool covered) {
+    covered_ = covered;
+    frontEnd_->set_hidden(tabHidden_ || covered_);
+    if (!covered) cameBack_ = true;
 }
 
 void BrowserRun::Turn() {
@@ -68,6 +80,7 @@ void BrowserRun::Turn() {
     // Esc leaves the browser's full screen; the page stays, so a quit is not asked for here.
     frontEnd_->ReadDevices();
     if (frontEnd_->muted() != muted_) page_.ShowMuted(muted_ = frontEnd_->muted());
+    if (frontEnd_->waitingForTap() != waitingForTap_) page_.ShowWaitingForTap(waitingForTap_ = frontEnd_->waitingForTap());
     // As long as the previous frame took; the first, and the first after the tab comes back, 1/60 s.
     double frameSec = lastFrameMs_ > 0 && !cameBack_ ? (nowMs - lastFrameMs_) / 1000.0 : kFixedFrameSec;
     if (!frontEnd_->away()) {
@@ -83,7 +96,8 @@ void BrowserRun::Turn() {
     }
     frontEnd_->Draw();
     GameSession& session = frontEnd_->session();
-    page_.AfterFrame(engine::Engine::Current().activeSceneIndex(), session.result(), frontEnd_->adOverlay(),
+    page_.AfterFrame(engine::Engine::Current().activeSceneIndex(), session.result(), session.runTimeSec(),
+                     frontEnd_->adOverlay(),
                      frontEnd_->view(), frontEnd_->pixelsPerUnit());
     if (session.finished()) End();
 }
@@ -123,4 +137,9 @@ int RunBrowser(const CommandLine& commandLine, GameContent content, std::ostream
 /// The page's mute button.
 extern "C" EMSCRIPTEN_KEEPALIVE void sixtrials_toggle_mute() {
     if (app::theRun) app::theRun->frontEnd().RequestMuteToggle();
+}
+
+/// The page's card over the game (turn your phone upright): 1 shown, 0 gone.
+extern "C" EMSCRIPTEN_KEEPALIVE void sixtrials_set_covered(int covered) {
+    if (app::theRun) app::theRun->set_covered(covered != 0);
 }

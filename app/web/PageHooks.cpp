@@ -35,8 +35,8 @@ engine::GameObject* ObjectAtPath(const std::string& path) {
 
 PageHooks::PageHooks() { testPage_ = EM_ASM_INT({ return Module.pageTest ? 1 : 0; }) != 0; }
 
-void PageHooks::AfterFrame(int buildIndex, LevelResult result, const AdOverlay& ad, const GameViewport& view,
-                           float pixelsPerCss) {
+void PageHooks::AfterFrame(int buildIndex, LevelResult result, double runTimeSec, const AdOverlay& ad,
+                           const GameViewport& view, float pixelsPerCss) {
     if (!running_) {
         running_ = true;
         SetBodyData("state", "running");
@@ -51,7 +51,14 @@ void PageHooks::AfterFrame(int buildIndex, LevelResult result, const AdOverlay& 
         SetBodyData("result", result_);
     }
     if (!testPage_) return;
-    std::string buttons = PressableButtonsJson(ad, view, pixelsPerCss);
+    if (auto tenths = static_cast<long long>(runTimeSec * 10); tenths != runTenths_) {
+        runTenths_ = tenths;
+        SetBodyData("runTime", std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+    }
+    // The canvas may start below the page's own controls.
+    float canvasLeft = static_cast<float>(EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().left; }));
+    float canvasTop = static_cast<float>(EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().top; }));
+    std::string buttons = PressableButtonsJson(ad, view, pixelsPerCss, canvasLeft, canvasTop);
     if (buttons != buttons_) {
         buttons_ = std::move(buttons);
         SetBodyData("buttons", buttons_);
@@ -62,7 +69,10 @@ void PageHooks::ShowMuted(bool muted) {
     EM_ASM({ if (Module.showMuted) Module.showMuted($0 != 0); }, muted ? 1 : 0);
 }
 
-std::string PressableButtonsJson(const AdOverlay& ad, const GameViewport& view, float pixelsPerCss) {
+void PageHooks::ShowWaitingForTap(bool waiting) { SetBodyData("paused", waiting ? "tap" : ""); }
+
+std::string PressableButtonsJson(const AdOverlay& ad, const GameViewport& view, float pixelsPerCss, float canvasLeft,
+                                 float canvasTop) {
     nlohmann::json buttons = nlohmann::json::array();
     auto add = [&](const std::string& text, const std::string& name, const engine::Rect& reference) {
         engine::Rect rect = view.ToViewPixels(reference);
@@ -71,8 +81,8 @@ std::string PressableButtonsJson(const AdOverlay& ad, const GameViewport& view, 
         float top = static_cast<float>(view.y + view.height) - rect.y - rect.height;
         buttons.push_back({{"text", text},
                            {"name", name},
-                           {"x", left / pixelsPerCss},
-                           {"y", top / pixelsPerCss},
+                           {"x", canvasLeft + left / pixelsPerCss},
+                           {"y", canvasTop + top / pixelsPerCss},
                            {"w", rect.width / pixelsPerCss},
                            {"h", rect.height / pixelsPerCss}});
     };

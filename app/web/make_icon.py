@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the web app's icon (icon-192.png, icon-512.png) into the folder given: a circle, a
-triangle and a square in the game's pink on a dark ground. Standard library only."""
+"""Draws the web app's icons into the folder given: a circle, a triangle and a square in the game's
+pink on a dark ground. icon-192.png and icon-512.png as they are; icon-maskable-512.png for
+launchers that cut icons to their own shape, its drawing shrunk into the safe zone (the centred
+circle of 40 % of the size's radius that every mask keeps). Standard library only."""
 import math
 import struct
 import sys
@@ -33,18 +35,25 @@ def inside(x, y):
     return outer and not inner
 
 
-def pixel(size, px, py):
+# The drawing's farthest point (the square's lower corners) is 0.47 from the centre: at 0.75 it
+# stays 0.35 out, inside the safe zone's 0.40.
+MASKABLE_SCALE = 0.75
+
+
+def pixel(size, px, py, scale=1.0):
     hits = 0
     for sy in range(SAMPLES):
         for sx in range(SAMPLES):
-            if inside((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size):
+            x = ((px + (sx + 0.5) / SAMPLES) / size - 0.5) / scale + 0.5
+            y = ((py + (sy + 0.5) / SAMPLES) / size - 0.5) / scale + 0.5
+            if inside(x, y):
                 hits += 1
     t = hits / (SAMPLES * SAMPLES)
     return bytes(round(g + (p - g) * t) for g, p in zip(GROUND, PINK))
 
 
-def png(size):
-    rows = b"".join(b"\0" + b"".join(pixel(size, x, y) for x in range(size)) for y in range(size))
+def png(size, scale=1.0):
+    rows = b"".join(b"\0" + b"".join(pixel(size, x, y, scale) for x in range(size)) for y in range(size))
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
     header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
@@ -56,3 +65,5 @@ if __name__ == "__main__":
     for size in (192, 512):
         with open(f"{folder}/icon-{size}.png", "wb") as out:
             out.write(png(size))
+    with open(f"{folder}/icon-maskable-512.png", "wb") as out:
+        out.write(png(512, MASKABLE_SCALE))

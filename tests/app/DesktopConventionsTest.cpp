@@ -1,5 +1,5 @@
-// The desktop's conventions in a real window: a recorded run replays headless to the same trace, and
-// the game waits while its window is away.
+// The desktop's conventions in a real window: a recorded run replays headless to the same trace, the
+// game waits while its window is away, and back from a hidden page it waits for the player's tap.
 #include "AppFixture.h"
 
 #include <SDL.h>
@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/desktop/DesktopApp.h"
+#include "app/desktop/FrontEnd.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 
@@ -147,6 +148,47 @@ TEST_F(DesktopConventionsTest, TheGameWaitsWhereItWasWhileTheWindowHasLostTheFoc
     // frame after the wait lasts 1/60 s.
     EXPECT_GT(steps[20].wall - steps[19].wall, std::chrono::milliseconds(500));
     EXPECT_NEAR(steps[20].gameSec - steps[19].gameSec, 1.0 / 60, 1e-4);
+}
+
+TEST_F(DesktopConventionsTest, BackFromAHiddenPageTheGameWaitsForATapThatGoesNoFurther) {
+    if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
+    const char* argv[] = {"sixtrials", "--seed", "7"};
+    app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+    std::ostringstream err;
+    std::unique_ptr<app::FrontEnd> frontEnd = app::FrontEnd::Open(commandLine, app::GameContent::Game(), err);
+    ASSERT_TRUE(frontEnd) << err.str();
+    frontEnd->set_awayOnFocusLoss(false);  // the page's way
+    auto turn = [&] {
+        frontEnd->ReadDevices();
+        frontEnd->StepGame(1.0 / 60);
+        frontEnd->Draw();
+    };
+    auto startShown = [] {
+        return engine::GameObject::Find("Canvas")->transform().Find("Panel/Start")->gameObject().activeInHierarchy();
+    };
+    auto tapStart = [&] {
+        PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf("Panel/Start/StartButton"));
+        turn();
+        PushMouse(SDL_MOUSEBUTTONUP, WindowPointOf("Panel/Start/StartButton"));
+        turn();
+    };
+    for (int frame = 0; frame < 10; ++frame) turn();
+    frontEnd->set_hidden(true);
+    turn();
+    EXPECT_FALSE(frontEnd->waitingForTap()) << "hidden, it only waits";
+    frontEnd->set_hidden(false);
+    const double waitedAtSec = frontEnd->session().runTimeSec();
+    for (int frame = 0; frame < 10; ++frame) turn();
+    EXPECT_TRUE(frontEnd->waitingForTap());
+    EXPECT_TRUE(frontEnd->away());
+    EXPECT_EQ(frontEnd->session().runTimeSec(), waitedAtSec);
+
+    tapStart();  // ends the wait, and presses nothing
+    EXPECT_FALSE(frontEnd->waitingForTap());
+    EXPECT_GT(frontEnd->session().runTimeSec(), waitedAtSec);
+    EXPECT_TRUE(startShown()) << "the tap that continued the game pressed its start button";
+    tapStart();
+    EXPECT_FALSE(startShown()) << "the next tap is the game's";
 }
 
 TEST_F(DesktopConventionsTest, F11AndAltEnterSwitchTheWindowToFullScreenAndBack) {

@@ -169,6 +169,7 @@ class Page:
         self.session = session
         self.context = context
         self.console = []     # every console line, in order
+        self.console_errors = []  # the lines written with console.error
         self.exceptions = []  # uncaught exceptions' descriptions
         browser.listen(session, self._on_event)
         self.send("Runtime.enable")
@@ -179,7 +180,10 @@ class Page:
 
     def _on_event(self, method, params):
         if method == "Runtime.consoleAPICalled":
-            self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in params["args"]))
+            line = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+            self.console.append(line)
+            if params.get("type") == "error":
+                self.console_errors.append(line)
         elif method == "Runtime.exceptionThrown":
             details = params["exceptionDetails"]
             self.exceptions.append(details.get("exception", {}).get("description", details.get("text")))
@@ -195,7 +199,18 @@ class Page:
                   {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": True})
         self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
+    def throttle(self, download_bits_per_second, latency_ms, cpu_slowdown=1):
+        """The network as slow as a phone's (DevTools' own throttling), and the processor."""
+        self.send("Network.enable")
+        self.send("Network.emulateNetworkConditions",
+                  {"offline": False, "latency": latency_ms, "downloadThroughput": download_bits_per_second / 8,
+                   "uploadThroughput": download_bits_per_second / 8})
+        self.send("Network.setCacheDisabled", {"cacheDisabled": True})
+        if cpu_slowdown > 1:
+            self.send("Emulation.setCPUThrottlingRate", {"rate": cpu_slowdown})
+
     def emulate_desktop(self, width, height):
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.send("Emulation.setDeviceMetricsOverride",
                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
@@ -208,7 +223,7 @@ class Page:
         self.send("Page.reload", {"ignoreCache": False})
 
     def evaluate(self, expression):
-        result = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+        result = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True})
         if "exceptionDetails" in result:
             raise DevToolsError(f"{expression}: {result['exceptionDetails'].get('text')}")
         return result["result"].get("value")
