@@ -104,7 +104,8 @@ void GameSession::Frame(double realDtSec) {
 void GameSession::FixedFrame() {
     ++fixedFrames_;
     Step(kFixedFrameSec);
-    engine::Ads::MobileAds::service().WaitForPendingLoads();
+    // A stop signal ends the wait too: the run then ends after this frame, its trace whole.
+    engine::Ads::MobileAds::service().WaitForPendingLoads([] { return StopSignalReceived() != 0; });
 }
 
 void GameSession::Step(double realDtSec) {
