@@ -22,6 +22,7 @@
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
+#include "scenes/tug_of_war/BladeWeight.h"
 #include "scenes/tug_of_war/ForceMarkerTint.h"
 #include "scenes/tug_of_war/PullerPose.h"
 #include "scenes/tug_of_war/TugOfWarAnimators.h"
@@ -173,6 +174,7 @@ void BuildBlade() {
     body->mass = kBladeMassKg;
     body->useGravity = false;
     body->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    blade->AddComponent<BladeWeight>()->body = body;
     rig->AddComponent<TugOfWar::SharpController>()->mTheSharp = blade;
 }
 
