@@ -144,6 +144,7 @@ bool GameSession::finished() const {
 }
 
 void GameSession::Finish() {
+    if (script_) script_->WarnOfTheLeftOut();
     try {
         if (trace_) trace_->Close();
         if (recorder_) recorder_->Close();
