@@ -244,6 +244,16 @@ TEST(HostileInputTest, ASignalEndsAtOnceARunWaitingForAFileOrAnAdLoad) {
         EXPECT_EQ(code, c.exitCode) << out.substr(0, 300);
         EXPECT_NE(out.find(c.said), std::string::npos) << out.substr(0, 300);
     }
+    if (!app_testing::HaveXvfb()) return;
+    // The window's outputs: the recording opens with the session, the screenshot at its moment.
+    for (auto [words, said] : {std::pair{"--record " + f, "sixtrials: SIGINT while opening the recording " + fifo.path() + "\n"},
+                               std::pair{"--at 0 --screenshot " + f, "sixtrials: SIGINT while opening the screenshot " + fifo.path() + "\n"}}) {
+        SCOPED_TRACE(words);
+        std::string printed;
+        int code = app_testing::RunUnderXvfb("timeout --preserve-status -s INT 2 " SIXTRIALS_BINARY " " + words, &printed);
+        EXPECT_EQ(code, 130) << printed.substr(0, 300);
+        EXPECT_NE(printed.find(said), std::string::npos) << printed.substr(0, 300);
+    }
 }
 
 TEST(HostileInputTest, AStopSignalEndsTheRunBetweenFramesWithItsTraceWholeAndSaysSo) {
