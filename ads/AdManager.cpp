@@ -28,7 +28,7 @@ void AdManager::Start() {
     EventCenter::AddListener(GameEventType::ShowInterstitialAd, {this, &AdManager::ShowInterstitialAd});
     EventCenter::AddListener(GameEventType::RequestRewardAd, {this, &AdManager::RequestRewardAd});
     EventCenter::AddListener<CallBack<>, CallBack<>>(GameEventType::ShowRewardAd, {this, &AdManager::ShowRewardAd});
-    mLastTime = engine::Time::time();
+    mLastTime = engine::Time::timeAsDouble();
     Ads::MobileAds::Initialize([](const Ads::InitializationStatus&) {});
 }
 
@@ -39,9 +39,9 @@ auto AdManager::Handler(void (AdManager::*handle)(const Ads::Ad&, const Args&...
     };
 }
 
-void AdManager::RequestInterstitialAd() { RequestGoogleInterstitialAd(); }
+void AdManager::RequestInterstitialAd() { RequestNetworkInterstitialAd(); }
 
-void AdManager::RequestGoogleInterstitialAd() {
+void AdManager::RequestNetworkInterstitialAd() {
     interstitial = Ads::InterstitialAd::Create(AdSettings::Current().interstitialUnitId);
     interstitial->OnAdLoaded += Handler(&AdManager::HandleOnAdLoaded);
     interstitial->OnAdFailedToLoad += Handler(&AdManager::HandleOnAdFailedToLoad);
@@ -52,23 +52,24 @@ void AdManager::RequestGoogleInterstitialAd() {
 }
 
 void AdManager::ShowInterstitialAd() {
-    if (engine::Time::time() - mLastTime < kInterstitialIntervalSec) {
-        mLastTime = engine::Time::time();
-        Log(fmt::format("插页广告间隔未满一分钟，不播放广告 当前时间为：{}", mLastTime));
+    if (engine::Time::timeAsDouble() - mLastTime < kInterstitialIntervalSec) {
+        mLastTime = engine::Time::timeAsDouble();
+        // The game-time reading as every other line shows it.
+        Log(fmt::format("插页广告间隔未满一分钟，不播放广告 当前时间为：{}", static_cast<float>(mLastTime)));
         return;
     }
     if (!interstitial || !interstitial->IsLoaded()) {
         Log("没有插页广告展示");
         return;
     }
-    Log("展示谷歌插页广告");
+    Log("展示插页广告");
     engine::Time::set_timeScale(0);
     interstitial->Show();
 }
 
-void AdManager::RequestRewardAd() { RequestGoogleRewardAd(); }
+void AdManager::RequestRewardAd() { RequestNetworkRewardAd(); }
 
-void AdManager::RequestGoogleRewardAd() {
+void AdManager::RequestNetworkRewardAd() {
     rewardedAd = Ads::RewardedAd::Create(AdSettings::Current().rewardedUnitId);
     rewardedAd->OnAdLoaded += Handler(&AdManager::HandleRewardedAdLoaded);
     rewardedAd->OnAdFailedToLoad += Handler(&AdManager::HandleRewardedAdFailedToLoad);
@@ -87,7 +88,7 @@ void AdManager::ShowRewardAd(CallBack<> rSuccessAction, CallBack<> rFailAction) 
         return;
     }
     mIsGetReward = false;
-    Log("展示谷歌激励广告");
+    Log("展示激励广告");
     engine::Time::set_timeScale(0);
     rewardedAd->Show();
 }
@@ -108,7 +109,7 @@ void AdManager::HandleOnAdFailedToShow(const Ads::Ad&, const Ads::AdErrorEventAr
 
 void AdManager::HandleOnAdClosed(const Ads::Ad&, const Ads::EventArgs&) {
     engine::Time::set_timeScale(1);
-    Log("谷歌插页广告关闭。。。");
+    Log("插页广告关闭。。。");
 }
 
 void AdManager::HandleRewardedAdLoaded(const Ads::Ad&, const Ads::EventArgs&) {
@@ -140,5 +141,5 @@ void AdManager::HandleRewardedAdClosed(const Ads::Ad&, const Ads::EventArgs&) {
     else
         mRewardFailedAction();
     engine::Time::set_timeScale(1);
-    Log("谷歌激励广告关闭。。。");
+    Log("激励广告关闭。。。");
 }

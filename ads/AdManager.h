@@ -25,7 +25,7 @@
 class AdManager : public engine::Component {
 public:
     /// The minimum game time between interstitial requests that are not refused.
-    static constexpr float kInterstitialIntervalSec = 60;
+    static constexpr double kInterstitialIntervalSec = 60;
 
     static AdManager* Instance() { return mInstance.get(); }
 
@@ -55,8 +55,8 @@ public:
     void HandleRewardedAdClosed(const engine::Ads::Ad& sender, const engine::Ads::EventArgs& args);
 
 private:
-    void RequestGoogleInterstitialAd();
-    void RequestGoogleRewardAd();
+    void RequestNetworkInterstitialAd();
+    void RequestNetworkRewardAd();
     /// An SDK handler that reaches this manager only while it exists (an advertisement on screen
     /// outlives whoever dropped it).
     template <typename... Args>
@@ -67,7 +67,7 @@ private:
     bool mIsGetReward = false;
     CallBack<> mRewardSuccessAction;
     CallBack<> mRewardFailedAction;
-    float mLastTime = 0;  // seconds of game time
+    double mLastTime = 0;  // seconds of game time, on the engine's double clock: a minute of frames is 60 s, not a rounding less
     std::shared_ptr<engine::Ads::InterstitialAd> interstitial;
     std::shared_ptr<engine::Ads::RewardedAd> rewardedAd;
 };

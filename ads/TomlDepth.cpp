@@ -133,7 +133,8 @@ private:
     }
 
     /// Skips a string from its opening quote: '...' and "..." end on the line, '''...''' and
-    /// """...""" may span lines. A basic string's backslash escapes the next character.
+    /// """...""" may span lines and end in up to five quotes (the first one or two are the string's).
+    /// A basic string's backslash escapes the next character.
     void SkipString(char quote) {
         const std::string_view triple = quote == '"' ? "\"\"\"" : "'''";
         const bool multiLine = text_.substr(at_, 3) == triple;
@@ -149,8 +150,15 @@ private:
                 if (!multiLine) return;  // unterminated: the parser says so
                 ++line_;
             }
-            if (c == quote && (!multiLine || text_.substr(at_, 3) == triple)) {
-                at_ += multiLine ? 3 : 1;
+            if (c == quote && !multiLine) {
+                ++at_;
+                return;
+            }
+            if (c == quote && text_.substr(at_, 3) == triple) {
+                // One or two quotes may stand just inside the closing three: """a"""" holds a".
+                size_t run = 3;
+                while (run < 5 && at_ + run < text_.size() && text_[at_ + run] == quote) ++run;
+                at_ += run;
                 return;
             }
             ++at_;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -29,7 +30,11 @@ CLI::Validator WholeNumber(const std::string& what) {
         [what](std::string& text) -> std::string {
             T value{};
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (ec == std::errc{} && end == text.data() + text.size()) return {};
+            if (ec == std::errc{} && end == text.data() + text.size()) {
+                // Decimal always: CLI11 would read "010" as octal eight and refuse "09".
+                text = std::to_string(value);
+                return {};
+            }
             return "expected " + what + ", got '" + engine::ShownInMessage(text) + "'";
         },
         "");
@@ -76,12 +81,12 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
 
     cli->add_option("--level", cl.session.level, "Start at the scene with this build index")
         ->type_name("N")
-        ->check(WholeNumber<int>("a build index"))
+        ->transform(WholeNumber<int>("a build index"))
         ->capture_default_str()
         ->group(kGame);
     cli->add_option("--seed", cl.session.seed, "Seed of the game's random numbers (default: 1 headless, random in the window)")
         ->type_name("S")
-        ->check(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
+        ->transform(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
         ->group(kGame);
     CLI::Option* autoplay = cli->add_flag("--autoplay", cl.session.autoplay, "Let the level's bot play")->group(kGame);
     CLI::Option* monkey =
@@ -90,7 +95,7 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
                "Soak every level from SEED: random input, the level's bot and hands off in stretches, "
                "following the result pages; a second summary line tells what it did (SEED is the game's seed too)")
             ->type_name("SEED")
-            ->check(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
+            ->transform(WholeNumber<std::uint32_t>("a whole number from 0 to 4294967295"))
             ->group(kGame);
     cli->add_option("--input", cl.inputPath, "Play the input script FILE (see the README, \"Input scripts\")")
         ->type_name("FILE")
@@ -171,6 +176,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         // The parser's own words may quote a value as it came ("Could not convert: --headless = ...").
         throw UsageError(engine::ShownInMessage(error.what(), kLongestUsageMessage));
     }
+    if (cli->get_option("--at")->count() > 0 && cli->get_option("--seconds")->count() > 0 &&
+        cl.screenshotAtSec > cl.session.secondsLimit)
+        throw UsageError(fmt::format("--at {}: the run ends at --seconds {}, before the screenshot would be taken",
+                                     cl.screenshotAtSec, cl.session.secondsLimit));
     cl.seedGiven = cli->get_option("--seed")->count() > 0;
     if (cl.session.monkeySeed && !cl.seedGiven) {  // one number replays a soak, in the window too
         cl.session.seed = *cl.session.monkeySeed;

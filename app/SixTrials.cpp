@@ -4,8 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/OverwrittenInput.h"
 #include "app/ShippedSettings.h"
 #include "app/session/StopSignal.h"
+#include "platform/core/MessageText.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserApp.h"
 #else
@@ -26,10 +28,19 @@ int RunSixTrials(int argc, const char* const* argv, std::ostream& out, std::ostr
             err << "sixtrials: cannot write the " << (commandLine.help ? "help" : "version") << " to the standard output\n";
             return kRunFailed;
         }
-        if (!commandLine.inputPath.empty()) commandLine.session.input = LoadInputScript(commandLine.inputPath);
         if (commandLine.settingsPath.empty()) commandLine.settingsPath = ShippedSettingsPath(argc > 0 ? argv[0] : nullptr);
+        if (std::string overwritten = OverwrittenInput(commandLine); !overwritten.empty()) {
+            err << "sixtrials: " << overwritten << '\n';
+            return kBadUsage;
+        }
+        if (!commandLine.inputPath.empty()) {
+            // A FIFO nobody writes opens never, and one that is open may never end.
+            EndAtOnceOnStop wait("reading the input script " + engine::ShownInMessage(commandLine.inputPath));
+            commandLine.session.input = LoadInputScript(commandLine.inputPath);
+        }
         if (!commandLine.settingsPath.empty()) {
             std::string error;
+            EndAtOnceOnStop wait("reading the settings file " + engine::ShownInMessage(commandLine.settingsPath));
             commandLine.session.settings = AdSettings::Load(commandLine.settingsPath, error);
             if (!commandLine.session.settings) {
                 err << "sixtrials: " << error << '\n';

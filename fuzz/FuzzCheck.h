@@ -12,8 +12,8 @@ namespace fuzz {
 
 /// Longest message a parser may give: fixed words, a list of names, the file's name and two quoted
 /// tokens (or the TOML parser's sentence of 200 characters), each of at most 80 characters written
-/// as up to 8 bytes ("\xC2\x9A" for a control character).
-inline constexpr size_t kLongestMessage = 2800;
+/// as up to 12 bytes ("\xE2\x80\xAE" for a character that turns the text's direction).
+inline constexpr size_t kLongestMessage = 4200;
 
 /// A fuzzer's input as a file's name and its text: the bytes before the first NUL name the file (a
 /// file name holds no NUL), the rest is its text; without a NUL, all of it is text and the name is
@@ -38,6 +38,8 @@ inline void CheckMessage(std::string_view message) {
     Check(!message.empty(), "an error without a message");
     Check(message.size() <= kLongestMessage, "an error message longer than the longest a parser gives");
     for (char c : message) Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control byte in an error message");
+    for (std::string_view invisible : {"\xE2\x80\xAE", "\xE2\x81\xA6", "\xE2\x80\x8B", "\xEF\xBB\xBF"})
+        Check(message.find(invisible) == std::string_view::npos, "a character that turns or hides text in an error message");
     for (size_t length; !message.empty(); message.remove_prefix(length)) {
         length = engine::Utf8SequenceLength(message);
         Check(length > 0, "an error message that is not UTF-8");

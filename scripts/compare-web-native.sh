@@ -2,7 +2,8 @@
 # Plays every level's bot on seeds 1..20 (SEEDS=N for fewer) in the native build and in the Node
 # build of the browser version, and shows they end the same: the same result at the same frame and
 # game time. Their traces are compared too; a trace that differs is reported with its first
-# differing line (docs/web.md says where the maths libraries may make them differ).
+# differing line (docs/web.md says where the maths libraries may make them differ). Then an hour's
+# soak (--monkey 1) on both must print the same lines.
 # Needs build/sixtrials and build-web/sixtrials-headless.js (scripts/build.sh, scripts/web.sh --build).
 # Node starts the module in its baseline compiler here (--liftoff): the outcome, not the speed.
 set -euo pipefail
@@ -60,5 +61,17 @@ for level in $levels; do
     done < <(sort -n -k1 -k2 "$work/results")
     printf '%-6s %-6s %-10s %-10s %s\n' "$level" "$runs" "$same" "$traces" "$results"
 done
+
+# A soak is the same game on both builds too: the monkey's numbers are the game's own, not a
+# standard library's. An hour of it, seed 1: the summary and the monkey's line alike.
+soak=(--headless --monkey 1 --seconds 3600)
+n=$("$native" "${soak[@]}" 2>/dev/null | strip)
+w=$(node --liftoff "$web" "${soak[@]}" 2>/dev/null | strip)
+if [ -n "$n" ] && [ "$n" = "$w" ]; then
+    echo "soak (--monkey 1 --seconds 3600): the same on both, $(echo "$n" | grep -o '"events":[0-9]*')"
+else
+    echo "soak (--monkey 1 --seconds 3600) differs: native $n, web $w" >&2
+    status=1
+fi
 echo "compare-web-native: ${SECONDS} s"
 exit $status

@@ -1,11 +1,15 @@
 #include "app/desktop/DesktopApp.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "app/desktop/FrontEnd.h"
 #include "app/desktop/Screenshot.h"
+#include "app/session/StopSignal.h"
+#include "platform/core/MessageText.h"
 #include "platform/core/Time.h"
 
 namespace app {
@@ -30,6 +34,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
     GameSession& session = frontEnd->session();
 
     bool wantScreenshot = !commandLine.screenshotPath.empty();
+    bool screenshotTaken = false;
     int exitCode = 0;
     double lastFrameSec = kFixedFrameSec;  // wall-clock time the previous frame took (the first: 1/60 s)
     auto frameStart = Clock::now();
@@ -44,6 +49,7 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         // 5. The screenshot, once its moment has come.
         // Run time, not game time: it runs on under an advertisement, which can then be pictured.
         if (!frontEnd->away() && wantScreenshot && session.runTimeSec() + 1e-6 >= commandLine.screenshotAtSec) {
+            screenshotTaken = true;
             try {
                 SaveScreenshot(commandLine.screenshotPath, frontEnd->drawableWidth(), frontEnd->drawableHeight());
             } catch (const std::exception& error) {
@@ -64,6 +70,13 @@ int RunDesktop(const CommandLine& commandLine, GameContent content, std::ostream
         frameStart = now;
     }
 
+    // A window closed (or a run stopped) before the moment came: no picture, and the caller is told.
+    if (wantScreenshot && !screenshotTaken && StopSignalReceived() == 0) {
+        err << "sixtrials: " << engine::ShownInMessage(commandLine.screenshotPath)
+            << ": no screenshot taken: the window closed after " << fmt::format("{:.2f}", session.runTimeSec())
+            << " s, before --at " << commandLine.screenshotAtSec << '\n';
+        exitCode = 1;
+    }
     session.Finish();
     std::chrono::duration<double, std::milli> wall = Clock::now() - started;
     out << session.SummaryJson(wall.count()) << std::endl;

@@ -104,7 +104,8 @@ void GameSession::Frame(double realDtSec) {
 void GameSession::FixedFrame() {
     ++fixedFrames_;
     Step(kFixedFrameSec);
-    engine::Ads::MobileAds::service().WaitForPendingLoads();
+    // A stop signal ends the wait too: the run then ends after this frame, its trace whole.
+    engine::Ads::MobileAds::service().WaitForPendingLoads([] { return StopSignalReceived() != 0; });
 }
 
 void GameSession::Step(double realDtSec) {
@@ -143,6 +144,7 @@ bool GameSession::finished() const {
 }
 
 void GameSession::Finish() {
+    if (script_) script_->WarnOfTheLeftOut();
     try {
         if (trace_) trace_->Close();
         if (recorder_) recorder_->Close();

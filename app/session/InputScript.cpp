@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "app/session/KeyNames.h"
 #include "platform/core/MessageText.h"
@@ -54,7 +55,7 @@ constexpr VerbInfo kVerbs[] = {
 /// Parses one line at a time, remembering the previous line's time for relative times.
 class LineParser {
 public:
-    explicit LineParser(std::string source) : source_(std::move(source)) {}
+    LineParser(std::string source, std::vector<std::string>& paths) : source_(std::move(source)), paths_(paths) {}
 
     void Parse(std::string_view line, int lineNumber, std::vector<InputEvent>& out) {
         lineNumber_ = lineNumber;
@@ -112,7 +113,7 @@ public:
                 break;
             case Verb::Click:
                 if (argsText.empty()) Fail("'click' needs the object path of a button");
-                event.path = std::string(argsText);
+                event.pathIndex = PathIndex(argsText);
                 break;
             case Verb::KeyDown:
             case Verb::KeyUp: {
@@ -162,7 +163,16 @@ private:
                  (args.size() == 1 ? " value" : " values"));
     }
 
+    /// Each path is kept once, however many lines click it.
+    std::uint32_t PathIndex(std::string_view path) {
+        auto [at, added] = pathIndices_.try_emplace(std::string(path), static_cast<std::uint32_t>(paths_.size()));
+        if (added) paths_.push_back(at->first);
+        return at->second;
+    }
+
     std::string source_;
+    std::vector<std::string>& paths_;
+    std::unordered_map<std::string, std::uint32_t> pathIndices_;
     int lineNumber_ = 0;
     double previousSec_ = 0;
 };
@@ -173,7 +183,11 @@ InputScript ParseInputScript(std::string_view text, std::string source) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark some editors write
     InputScript script;
     script.source = engine::ShownInMessage(source);
-    LineParser parser(script.source);
+    LineParser parser(script.source, script.paths);
+    // Room for as many events as the text could hold ("0 up" and its line end are 5 bytes, a hold's
+    // two events take 13) up front: the list is never copied as it grows, and the room no line
+    // fills is never touched, so it costs no memory.
+    script.events.reserve(text.size() / 5 + 1);
     int lineNumber = 0;
     size_t begin = 0;
     while (begin <= text.size()) {
@@ -184,9 +198,10 @@ InputScript ParseInputScript(std::string_view text, std::string source) {
         parser.Parse(line, ++lineNumber, script.events);
         begin = end + 1;
     }
-    // A hold's release may fall after later lines.
-    std::stable_sort(script.events.begin(), script.events.end(),
-                     [](const InputEvent& a, const InputEvent& b) { return a.timeSec < b.timeSec; });
+    // A hold's release may fall after later lines (a sorted list is left as it is: no buffer).
+    auto byTime = [](const InputEvent& a, const InputEvent& b) { return a.timeSec < b.timeSec; };
+    if (!std::is_sorted(script.events.begin(), script.events.end(), byTime))
+        std::stable_sort(script.events.begin(), script.events.end(), byTime);
     return script;
 }
 
@@ -211,3 +226,4 @@ InputScript LoadInputScript(const std::string& path) {
 }
 
 }  // namespace app
+static_assert(sizeof(app::InputEvent) <= 32, "an event is 32 bytes: the largest script read stays within a few hundred MB");

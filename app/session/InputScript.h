@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,21 +14,26 @@
 
 namespace app {
 
+/// One event: 32 bytes, so that the largest script read stays within a few hundred MB.
 struct InputEvent {
-    enum class Verb { Down, Up, Move, Tap, Click, KeyDown, KeyUp, Start };
+    enum class Verb : std::uint8_t { Down, Up, Move, Tap, Click, KeyDown, KeyUp, Start };
 
     double timeSec = 0;  // game time at which the event applies
-    Verb verb = Verb::Move;
     engine::Vector2 position;  // pixels of the reference view (ReferenceView.h), y up from the bottom
-    bool hasPosition = false;  // `up` may leave the pointer where it is
+    int line = 0;              // where the event was written, for messages
     engine::KeyCode key = engine::KeyCode::None;
-    std::string path;  // `click`: the button's object path
-    int line = 0;      // where the event was written, for messages
+    std::uint32_t pathIndex = 0;  // `click`: the button's object path, in its script's `paths`
+    Verb verb = Verb::Move;
+    bool hasPosition = false;  // `up` may leave the pointer where it is
 };
 
 struct InputScript {
     std::string source;              // the file name as messages show it (engine::ShownInMessage)
     std::vector<InputEvent> events;  // in time order; equal times keep their written order
+    std::vector<std::string> paths;  // the object paths that `click` lines name, each once
+
+    /// The object path of a `click` event of this script.
+    const std::string& PathOf(const InputEvent& event) const { return paths.at(event.pathIndex); }
 };
 
 /// A script that cannot be read; the message starts with "source:line: ".

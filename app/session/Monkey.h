@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/session/GameContent.h"
 #include "platform/core/Input.h"
+#include "platform/core/Random.h"
 
 namespace app {
 
@@ -44,9 +44,11 @@ private:
     /// Whose hands are on the game in the current stretch of play.
     enum class Hands { Random, Bot, Off };
 
-    double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
-    int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
-    bool Chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
+    // The game's own draws, not the standard library's distributions, whose output differs from
+    // one library to the next: a soak is the same game on every build, the browser's included.
+    double Uniform(double low, double high) { return random_.Range(static_cast<float>(low), static_cast<float>(high)); }
+    int Below(int count) { return random_.Range(0, count); }
+    bool Chance(double probability) { return random_.value() < probability; }
     engine::Vector2 AnyPoint();
     /// Lets go of the pointer and the key, then picks the next stretch's hands and length.
     void NewStretch(engine::InputState& state);
@@ -56,7 +58,7 @@ private:
     void ChangePolicy();
     LevelCounts& Counts(int level) { return levels_[static_cast<size_t>(std::clamp(level, 0, levelCount_ - 1))]; }
 
-    std::mt19937 random_;
+    engine::RandomGenerator random_;  // its own: the game's numbers stay the game's
     const GameContent& content_;
     int levelCount_;
     long long framesPerVisit_;

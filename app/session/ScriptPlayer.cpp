@@ -1,5 +1,7 @@
 #include "app/session/ScriptPlayer.h"
 
+#include <algorithm>
+
 #include "platform/core/MessageText.h"
 #include "platform/core/Time.h"
 
@@ -18,20 +20,27 @@ void ScriptPlayer::ApplyDue(double nowSec) {
     const auto& events = script_.events;
     while (true) {
         bool lineDue = next_ < events.size() && events[next_].timeSec <= nowSec + kTimeSlackSec;
-        bool startedDue = !started_.empty() && started_.begin()->first <= nowSec + kTimeSlackSec;
+        bool startedDue = !started_.empty() && started_.front().dueSec() <= nowSec + kTimeSlackSec;
         if (!lineDue && !startedDue) break;
         // A start script's events go before the script's lines of the same time.
-        if (startedDue && (!lineDue || started_.begin()->first <= events[next_].timeSec)) {
-            InputEvent event = std::move(started_.begin()->second);
-            started_.erase(started_.begin());
-            Apply(event, nowSec);
+        if (startedDue && (!lineDue || started_.front().dueSec() <= events[next_].timeSec)) {
+            std::pop_heap(started_.begin(), started_.end(), PlaysAfter);
+            StartedScript& started = started_.back();
+            InputEvent event = started.script->events[started.next];
+            event.line = started.line;  // it keeps the line of the `start` that played it
+            const InputScript& owner = *started.script;
+            if (++started.next < owner.events.size())
+                std::push_heap(started_.begin(), started_.end(), PlaysAfter);
+            else
+                started_.pop_back();
+            Apply(event, owner, nowSec);
         } else {
-            Apply(events[next_++], nowSec);
+            Apply(events[next_++], script_, nowSec);
         }
     }
 }
 
-void ScriptPlayer::Apply(const InputEvent& event, double nowSec) {
+void ScriptPlayer::Apply(const InputEvent& event, const InputScript& owner, double nowSec) {
     using Verb = InputEvent::Verb;
     engine::InputState& state = input_.state;
     // Script positions are pixels of the reference view, which is the game's screen everywhere.
@@ -47,9 +56,9 @@ void ScriptPlayer::Apply(const InputEvent& event, double nowSec) {
         case Verb::KeyDown: state.keysHeld.insert(event.key); break;
         case Verb::KeyUp: state.keysHeld.erase(event.key); break;
         case Verb::Click:
-            if (!hooks_.clickButton(event.path) && hooks_.warn)
-                hooks_.warn(script_.source + ":" + std::to_string(event.line) + ": no active button at '" +
-                            engine::ShownInMessage(event.path) + "'");
+            if (!hooks_.clickButton(owner.PathOf(event)) && Counted(Warning::NoButton))
+                Warn(Warning::NoButton, script_.source + ":" + std::to_string(event.line) + ": no active button at '" +
+                                            engine::ShownInMessage(owner.PathOf(event)) + "'");
             break;
         case Verb::Start: ScheduleStartScript(event, nowSec); break;
     }
@@ -57,28 +66,54 @@ void ScriptPlayer::Apply(const InputEvent& event, double nowSec) {
 
 void ScriptPlayer::ScheduleStartScript(const InputEvent& startEvent, double nowSec) {
     std::string where = script_.source + ":" + std::to_string(startEvent.line);
-    InputScript start;
-    try {
-        start = ParseInputScript(hooks_.activeStartScript(), "start script (" + where + ")");
-    } catch (const InputScriptError& error) {
-        if (hooks_.warn) hooks_.warn(error.what());
-        return;
-    }
-    if (start.events.empty() && hooks_.warn) hooks_.warn(where + ": this level has no start script");
-    // The start script's times count from now; its events keep the line of the `start` that played them.
-    std::vector<InputEvent> due;
-    for (InputEvent event : start.events) {
-        if (event.verb == InputEvent::Verb::Start) {
-            if (hooks_.warn) hooks_.warn(where + ": a start script may not contain 'start'");
+    std::string text = hooks_.activeStartScript();
+    auto known = startScripts_.find(text);
+    if (known == startScripts_.end()) {
+        try {
+            known = startScripts_.emplace(text, ParseInputScript(text, "start script (" + where + ")")).first;
+        } catch (const InputScriptError& error) {
+            Warn(Warning::BadStartScript, error.what());
             return;
         }
-        event.timeSec += nowSec;
-        event.line = startEvent.line;
-        due.push_back(std::move(event));
     }
-    for (InputEvent& event : due) {
-        double timeSec = event.timeSec;
-        started_.emplace(timeSec, std::move(event));  // after events of the same time already waiting
+    const InputScript& start = known->second;
+    if (start.events.empty()) Warn(Warning::NoStartScript, where + ": this level has no start script");
+    for (const InputEvent& event : start.events) {
+        if (event.verb == InputEvent::Verb::Start) {
+            Warn(Warning::StartInStartScript, where + ": a start script may not contain 'start'");
+            return;
+        }
+    }
+    // The start script's times count from now, after events of the same time already waiting.
+    if (start.events.empty()) return;
+    started_.push_back(StartedScript{nowSec, &start, 0, startsScheduled_++, startEvent.line});
+    std::push_heap(started_.begin(), started_.end(), PlaysAfter);
+}
+
+bool ScriptPlayer::PlaysAfter(const StartedScript& a, const StartedScript& b) {
+    double aDue = a.dueSec(), bDue = b.dueSec();
+    return aDue != bDue ? aDue > bDue : a.order > b.order;
+}
+
+bool ScriptPlayer::Counted(Warning kind) {
+    if (warnings_[static_cast<int>(kind)] < kWarningRepeats) return true;
+    ++warnings_[static_cast<int>(kind)];  // only counted: its message is not even written
+    return false;
+}
+
+void ScriptPlayer::Warn(Warning kind, const std::string& message) {
+    if (++warnings_[static_cast<int>(kind)] <= kWarningRepeats && hooks_.warn) hooks_.warn(message);
+}
+
+void ScriptPlayer::WarnOfTheLeftOut() {
+    static constexpr const char* kKinds[] = {"no active button", "a start script that cannot be read",
+                                             "a level without a start script", "'start' in a start script"};
+    for (int kind = 0; kind < static_cast<int>(Warning::Kinds); ++kind) {
+        long long leftOut = warnings_[kind] - kWarningRepeats;
+        if (leftOut > 0 && hooks_.warn)
+            hooks_.warn(script_.source + ": " + std::to_string(leftOut) + " more warning" + (leftOut == 1 ? "" : "s") +
+                        " of " + kKinds[kind] + " left out");
+        warnings_[kind] = std::min<long long>(warnings_[kind], kWarningRepeats);
     }
 }
 

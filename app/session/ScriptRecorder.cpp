@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "app/session/KeyNames.h"
+#include "app/session/StopSignal.h"
 #include "platform/core/MessageText.h"
 
 namespace app {
 
 ScriptRecorder::ScriptRecorder(const std::string& path, std::uint32_t seed, int level)
-    : path_(engine::ShownInMessage(path)), file_(path, std::ios::binary) {
+    : path_(engine::ShownInMessage(path)) {
+    {
+        EndAtOnceOnStop wait("opening the recording " + path_);  // a FIFO nobody reads opens never
+        file_.open(path, std::ios::binary);
+    }
     if (!file_) throw std::runtime_error(path_ + ": cannot write the recording: " + std::strerror(errno));
     // The comment is one line whatever the path holds.
     file_ << "# Recorded at seed " << seed << ", level " << level << ". Replay it with\n"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/session/JsonLine.h"
+#include "app/session/StopSignal.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MessageText.h"
 
@@ -23,7 +24,11 @@ json::Object Begin(engine::Engine* engine, const char* type) {
 
 }  // namespace
 
-Trace::Trace(const std::string& path) : path_(engine::ShownInMessage(path)), file_(std::fopen(path.c_str(), "wb")) {
+Trace::Trace(const std::string& path) : path_(engine::ShownInMessage(path)) {
+    {
+        EndAtOnceOnStop wait("opening the trace file " + path_);  // a FIFO nobody reads opens never
+        file_.reset(std::fopen(path.c_str(), "wb"));
+    }
     if (!file_) throw std::runtime_error(path_ + ": cannot write the trace file: " + std::strerror(errno));
 }
 

@@ -23,9 +23,9 @@ public:
     static constexpr float kEndPullSec = 5.5f;
     /// The pull speed of the end sequences, world units per second.
     static constexpr float kEndPullSpeed = 2;
-    /// From the blade's drop to the win page, seconds: long enough to see it fall past the
-    /// platforms' top into the drop (about 7 units) before the page comes over it.
-    static constexpr float kBladeToWinSec = 1.2f;
+    /// From the blade's drop to the win page, seconds (the scene weights the blade so that it is
+    /// seen to fall in this time).
+    static constexpr float kBladeToWinSec = 0.5f;
 
 private:
     bool mGameFinished = false;  // the end sequence has begun: no more mode changes or ordinary pulls

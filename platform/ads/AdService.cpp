@@ -18,7 +18,9 @@ AdService::AdService()
 // The worker goes first (joined), then the advertisement on screen is released.
 AdService::~AdService() { loadWorker_.reset(); }
 
-void AdService::WaitForPendingLoads() { loadWorker_->WaitForAll(); }
+bool AdService::WaitForPendingLoads(const std::function<bool()>& givingUp) {
+    return loadWorker_->WaitForAll(givingUp);
+}
 
 void AdService::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
     auto id = loadWorker_->Submit(this, 0, [onComplete = std::move(onComplete)] {

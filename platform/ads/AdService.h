@@ -34,8 +34,9 @@ public:
     void set_policy(const AdPolicy& policy) { policy_ = policy; }
 
     /// Blocks until every load started so far has handed its outcome to the main thread; the next
-    /// frame delivers them. Loads with latency 0 never need this.
-    void WaitForPendingLoads();
+    /// frame delivers them. Loads with latency 0 never need this. `givingUp`, asked every few
+    /// milliseconds, may end the wait first (a run asked to stop); false then.
+    bool WaitForPendingLoads(const std::function<bool()>& givingUp = {});
 
     /// The advertisement on screen, as an overlay shows it.
     struct ShowingAd {

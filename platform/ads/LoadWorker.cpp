@@ -52,9 +52,19 @@ void LoadWorker::WaitUntilPosted(JobId id) {
     posted_.wait(lock, [&] { return !IsWaiting(id); });
 }
 
-void LoadWorker::WaitForAll() {
+bool LoadWorker::WaitForAll(const std::function<bool()>& givingUp) {
     std::unique_lock lock(mutex_);
-    posted_.wait(lock, [&] { return jobs_.empty() && inFlight_ == 0; });
+    auto allPosted = [&] { return jobs_.empty() && inFlight_ == 0; };
+    if (!givingUp) {
+        posted_.wait(lock, allPosted);
+        return true;
+    }
+    constexpr auto kLookAgain = std::chrono::milliseconds(20);
+    while (!allPosted()) {
+        if (givingUp()) return false;
+        posted_.wait_for(lock, kLookAgain, allPosted);
+    }
+    return true;
 }
 
 void LoadWorker::Run(std::stop_token stop) {

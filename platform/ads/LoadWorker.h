@@ -35,8 +35,9 @@ public:
     void Cancel(const void* owner);
     /// Blocks until the job has been posted (or cancelled).
     void WaitUntilPosted(JobId id);
-    /// Blocks until every job submitted so far has been posted (or cancelled).
-    void WaitForAll();
+    /// Blocks until every job submitted so far has been posted (or cancelled), or until
+    /// `givingUp` says to stop waiting (asked every few milliseconds); false when it gave up.
+    bool WaitForAll(const std::function<bool()>& givingUp = {});
 
 private:
     struct Job {

@@ -12,6 +12,7 @@ double CurrentTime() { return Engine::Current().clock().time; }
 namespace Time {
 static Clock& C() { return Engine::Current().clock(); }
 float time() { return static_cast<float>(C().time); }
+double timeAsDouble() { return C().time; }
 float deltaTime() { return C().inFixedStep ? Clock::kFixedDeltaTime : C().deltaTime; }
 float unscaledDeltaTime() { return C().unscaledDeltaTime; }
 float fixedDeltaTime() { return Clock::kFixedDeltaTime; }

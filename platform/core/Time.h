@@ -7,6 +7,9 @@ namespace engine::Time {
 
 /// Game time since the engine started; stands still while timeScale is 0.
 float time();
+/// The same game time at the engine clock's full precision, for intervals that must not miss by a
+/// float's rounding (a minute of 1/60 s frames).
+double timeAsDouble();
 /// This frame's game-time step; inside FixedUpdate and physics callbacks, the fixed step.
 float deltaTime();
 float unscaledDeltaTime();

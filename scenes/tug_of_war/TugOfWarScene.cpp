@@ -26,6 +26,7 @@
 #include "scenes/ScreenStyle.h"
 #include "scenes/SoundCues.h"
 #include "scenes/tug_of_war/BladeRig.h"
+#include "scenes/tug_of_war/BladeWeight.h"
 #include "scenes/tug_of_war/ForceMarkerTint.h"
 #include "scenes/tug_of_war/PullerPose.h"
 #include "scenes/tug_of_war/TugOfWarAnimators.h"
@@ -179,6 +180,7 @@ void BuildBlade() {
     body->mass = kBladeMassKg;
     body->useGravity = false;
     body->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    blade->AddComponent<BladeWeight>()->body = body;
     rig->AddComponent<TugOfWar::SharpController>()->mTheSharp = blade;
     BuildBladeRig(t, *blade, {kPlatformWidth, kBladeHeight, {0, kBladeY, kBladeZ}, kDropFloorY, kBeamY - 0.2f});
 }

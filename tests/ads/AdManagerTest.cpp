@@ -114,9 +114,31 @@ TEST_F(AdManagerTest, ARefusalForTheIntervalMovesTheReferenceAndSixtySecondsAfte
 
     RunUntilGameTime(188.75);
     Broadcast(GameEventType::ShowInterstitialAd);
-    EXPECT_EQ(TakeLog(), Lines{"展示谷歌插页广告"});
+    EXPECT_EQ(TakeLog(), Lines{"展示插页广告"});
     EXPECT_EQ(timeScale(), 0);
     EXPECT_TRUE(Ads::MobileAds::service().showing());
+}
+
+TEST_F(AdManagerTest, AtTheGamesOwnFrameLengthSixtySecondsOfFramesAfterARefusalAreEnough) {
+    // 1/60 s is not exact in binary: a float reading of game time misses a minute by a rounding.
+    constexpr double kGameFrame = 1.0 / 60;
+    struct Case {
+        int framesAfterRefusal;
+        const char* line;
+    };
+    for (const Case& c : {Case{3599, "插页广告间隔未满一分钟"}, Case{3600, "展示插页广告"}, Case{3601, "展示插页广告"}}) {
+        SCOPED_TRACE(c.framesAfterRefusal);
+        StartFresh();
+        Step(593, kGameFrame);  // an uneven game time
+        Broadcast(GameEventType::RequestInterstitialAd);
+        Broadcast(GameEventType::ShowInterstitialAd);
+        Step(c.framesAfterRefusal, kGameFrame);
+        log.clear();
+        Broadcast(GameEventType::ShowInterstitialAd);
+        Lines lines = TakeLog();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
+    }
 }
 
 TEST_F(AdManagerTest, TwoInterstitialsCanShowLessThanSixtySecondsApartWhenNothingWasRefused) {
@@ -131,9 +153,9 @@ TEST_F(AdManagerTest, TwoInterstitialsCanShowLessThanSixtySecondsApartWhenNothin
     RunUntilGameTime(70);
     Broadcast(GameEventType::ShowInterstitialAd);
     RunRealSeconds(Ads::MobileAds::policy().durationSec + kDt);
-    EXPECT_EQ(TakeLog(), (Lines{"HandleAdLoaded event received", "展示谷歌插页广告", "HandleAdOpened event received",
-                                "谷歌插页广告关闭。。。", "HandleAdLoaded event received", "展示谷歌插页广告",
-                                "HandleAdOpened event received", "谷歌插页广告关闭。。。"}));
+    EXPECT_EQ(TakeLog(), (Lines{"HandleAdLoaded event received", "展示插页广告", "HandleAdOpened event received",
+                                "插页广告关闭。。。", "HandleAdLoaded event received", "展示插页广告",
+                                "HandleAdOpened event received", "插页广告关闭。。。"}));
 }
 
 TEST_F(AdManagerTest, ARefusalBecauseNothingIsLoadedLeavesTheReferenceWhereItWas) {
@@ -142,7 +164,7 @@ TEST_F(AdManagerTest, ARefusalBecauseNothingIsLoadedLeavesTheReferenceWhereItWas
     Broadcast(GameEventType::RequestInterstitialAd);
     Step(1, kDt);
     Broadcast(GameEventType::ShowInterstitialAd);
-    EXPECT_EQ(TakeLog(), (Lines{"没有插页广告展示", "HandleAdLoaded event received", "展示谷歌插页广告"}));
+    EXPECT_EQ(TakeLog(), (Lines{"没有插页广告展示", "HandleAdLoaded event received", "展示插页广告"}));
 }
 
 TEST_F(AdManagerTest, GameTimeStandsStillWhileAnAdIsOnScreenAndResumesWhenItCloses) {
@@ -205,15 +227,15 @@ TEST_F(AdManagerTest, ARewardedShowingRunsTheSuccessActionOnceWhenEarnedAndTheFa
     };
     const Case cases[] = {
         {"watched to the end", "reward,duration=5", 0, 1, 0,
-         {"展示谷歌激励广告", "HandleRewardedAdOpening event received", "HandleRewardedAdRewarded event received for 10 coins",
-          "谷歌激励广告关闭。。。"}},
+         {"展示激励广告", "HandleRewardedAdOpening event received", "HandleRewardedAdRewarded event received for 10 coins",
+          "激励广告关闭。。。"}},
         {"earned, then watched on", "reward_at=2,duration=5", 0, 1, 0,
-         {"展示谷歌激励广告", "HandleRewardedAdOpening event received", "HandleRewardedAdRewarded event received for 10 coins",
-          "谷歌激励广告关闭。。。"}},
+         {"展示激励广告", "HandleRewardedAdOpening event received", "HandleRewardedAdRewarded event received for 10 coins",
+          "激励广告关闭。。。"}},
         {"closed before the reward", "reward_at=4,duration=30", 2, 0, 1,
-         {"展示谷歌激励广告", "HandleRewardedAdOpening event received", "谷歌激励广告关闭。。。"}},
+         {"展示激励广告", "HandleRewardedAdOpening event received", "激励广告关闭。。。"}},
         {"a video without reward", "noreward,duration=5", 0, 0, 1,
-         {"展示谷歌激励广告", "HandleRewardedAdOpening event received", "谷歌激励广告关闭。。。"}},
+         {"展示激励广告", "HandleRewardedAdOpening event received", "激励广告关闭。。。"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,10 +307,10 @@ TEST_F(AdManagerTest, FailuresRestoreGameSpeedOneAndAreLogged) {
         {"rewarded without fill", "nofill", true,
          {"HandleRewardedAdFailedToLoad event received with message: ", "没有激励广告展示"}},
         {"rewarded that cannot be shown", "failshow", true,
-         {"HandleRewardedAdLoaded event received", "展示谷歌激励广告",
+         {"HandleRewardedAdLoaded event received", "展示激励广告",
           "HandleRewardedAdFailedToShow event received with message: The ad failed to show."}},
         {"interstitial that cannot be shown", "failshow", false,
-         {"HandleAdLoaded event received", "展示谷歌插页广告",
+         {"HandleAdLoaded event received", "展示插页广告",
           "HandleAdFailedToShow event received with message: The ad failed to show."}},
     };
     for (const Case& c : cases) {
@@ -333,10 +355,10 @@ TEST_F(AdManagerTest, ASecondManagerInAReloadedSceneDestroysItselfAndEveryReques
     RunRealSeconds(10);
     EXPECT_EQ(actions.succeeded, 1);
     EXPECT_EQ(TakeLog(),
-              (Lines{"HandleAdLoaded event received", "HandleRewardedAdLoaded event received", "展示谷歌插页广告",
-                     "HandleAdOpened event received", "谷歌插页广告关闭。。。", "展示谷歌激励广告",
+              (Lines{"HandleAdLoaded event received", "HandleRewardedAdLoaded event received", "展示插页广告",
+                     "HandleAdOpened event received", "插页广告关闭。。。", "展示激励广告",
                      "HandleRewardedAdOpening event received", "HandleRewardedAdRewarded event received for 10 coins",
-                     "谷歌激励广告关闭。。。"}));
+                     "激励广告关闭。。。"}));
 }
 
 TEST_F(AdManagerTest, TheAdsAreRequestedForTheInstalledUnitIds) {

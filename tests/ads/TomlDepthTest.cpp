@@ -47,6 +47,12 @@ TEST(TomlDepthTest, EveryKindOfNestingCountsAndTheFirstLinePastTheLimitIsNamed) 
         {"a = 'b.c.d.e.f[[[['\n", 0},
         {"a = \"\"\"\nb.c.d.e.f = [[[[\n\"\"\"\ng.h.i.j = 1\n", 4},
         {"a = '''\nb.c.d.e.f\n'''\n", 0},
+        // One or two quotes just inside the closing three belong to the string, which ends after them.
+        {"x = [ \"\"\"a\"\"\"\", { a.b.c.d = 1 } ]\n", 1},
+        {"x = \"\"\"a\"\"\"\"\"\ny.z.w.v = 1\n", 2},
+        {"x = '''a'''\'\ny.z.w.v = 1\n", 2},
+        {"x = '''a'''\'\'\ny.z.w.v = 1\n", 2},
+        {"x = \"\"\"a\"\"\"\" # b.c.d.e\ny = 1\n", 0},
         {"a = \"x\\\"b.c.d.e.f\"\n", 0},                 // an escaped quote
         {"# a.b.c.d.e = [[[[\n", 0},
         {"a = 1 # b.c.d.e\n", 0},

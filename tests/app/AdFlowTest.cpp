@@ -19,7 +19,7 @@ using app_testing::ScratchFile;
 
 namespace {
 
-/// One trace line, in short: "scene:0", "log:展示谷歌插页广告", "timeScale:0",
+/// One trace line, in short: "scene:0", "log:展示插页广告", "timeScale:0",
 /// "active:Canvas/Panel/Lose:true", with its game time.
 struct Event {
     std::string what;
@@ -73,11 +73,11 @@ const int kAfterRedLight = (kRedLight + 1) % static_cast<int>(scenes::GameLevels
 constexpr const char* kLosePage = "Canvas/Panel/Lose";
 constexpr const char* kIntervalLine = "log:插页广告间隔未满一分钟，不播放广告 当前时间为：";
 constexpr const char* kNoRewarded = "log:没有激励广告展示";
-constexpr const char* kShowRewarded = "log:展示谷歌激励广告";
+constexpr const char* kShowRewarded = "log:展示激励广告";
 constexpr const char* kRewarded = "log:HandleRewardedAdRewarded event received for 10 coins";
-constexpr const char* kRewardedClosed = "log:谷歌激励广告关闭。。。";
-constexpr const char* kShowInterstitial = "log:展示谷歌插页广告";
-constexpr const char* kInterstitialClosed = "log:谷歌插页广告关闭。。。";
+constexpr const char* kRewardedClosed = "log:激励广告关闭。。。";
+constexpr const char* kShowInterstitial = "log:展示插页广告";
+constexpr const char* kInterstitialClosed = "log:插页广告关闭。。。";
 
 /// Start, then run into the doll's first watch: the lose page shows well before 12 s.
 std::string LoseThen(const std::string& then) {

@@ -50,9 +50,12 @@ TEST(InputScriptTest, EachVerbReadsItsArguments) {
     EXPECT_FLOAT_EQ(Only("0 move -3.5 7").position.x, -3.5f);
     EXPECT_EQ(Only("0 tap 1 2").verb, Verb::Tap);
 
-    InputEvent click = Only("0 click Canvas/Main Panel/开始 按钮");
-    EXPECT_EQ(click.verb, Verb::Click);
-    EXPECT_EQ(click.path, "Canvas/Main Panel/开始 按钮");  // the rest of the line, spaces and all
+    InputScript clicks = ParseInputScript("0 click Canvas/Main Panel/开始 按钮\n1 click Canvas/Next\n2 click Canvas/Main Panel/开始 按钮\n", "test.txt");
+    ASSERT_EQ(clicks.events.size(), 3u);
+    EXPECT_EQ(clicks.events[0].verb, Verb::Click);
+    EXPECT_EQ(clicks.PathOf(clicks.events[0]), "Canvas/Main Panel/开始 按钮");  // the rest of the line, spaces and all
+    EXPECT_EQ(clicks.PathOf(clicks.events[1]), "Canvas/Next");
+    EXPECT_EQ(clicks.events[2].pathIndex, clicks.events[0].pathIndex) << "a path is kept once";
 
     EXPECT_EQ(Only("0 keydown Space").verb, Verb::KeyDown);
     EXPECT_EQ(Only("0 keydown Space").key, engine::KeyCode::Space);

@@ -26,6 +26,10 @@ TEST(MessageTextTest, LongTokensAreCutAndBytesThatAreNotPrintableUtf8AreEscaped)
         {"\xC2\x85", "\\xC2\\x85"},               // a C1 control character
         {"\xE4\xB8", "\\xE4\\xB8"},               // a cut sequence
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"},      // a UTF-16 surrogate
+        {"txt.\xE2\x80\xAEgpj", "txt.\\xE2\\x80\\xAEgpj"},  // U+202E turns what follows backwards
+        {"a\xE2\x81\xA6" "b\xE2\x81\xA9", "a\\xE2\\x81\\xA6b\\xE2\\x81\\xA9"},  // U+2066 and U+2069 isolate
+        {"in\xE2\x80\x8Bput \xEF\xBB\xBF\xE2\x80\x8F", "in\\xE2\\x80\\x8Bput \\xEF\\xBB\\xBF\\xE2\\x80\\x8F"},  // zero-width
+        {"\xE2\x80\xA8\xE2\x80\x94", "\\xE2\\x80\\xA8\xE2\x80\x94"},  // a line separator; an em dash prints
         {std::string(100, '\xFF'), [] {          // escaped characters count once each
              std::string s;
              for (size_t i = 0; i < engine::kMessageTokenLimit; ++i) s += "\\xFF";

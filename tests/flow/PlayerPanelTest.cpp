@@ -171,7 +171,7 @@ TEST_F(PlayerPanelTest, NextAndRetryLoadByTheFlowRulesAfterAskingForTheInterstit
         GameEventSystem::SendEvent(c.result);
         log.clear();
         Click(c.button);
-        EXPECT_EQ(CountLog("展示谷歌插页广告"), 1) << "asked for before the load, in the old scene";
+        EXPECT_EQ(CountLog("展示插页广告"), 1) << "asked for before the load, in the old scene";
         EXPECT_EQ(engine::Time::timeScale(), 0);
         Step();
         EXPECT_EQ(ActiveScene(), c.loads);

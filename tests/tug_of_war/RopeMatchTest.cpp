@@ -114,7 +114,7 @@ TEST_F(RopeMatchTest, TheBladeDropsLongEnoughBeforeTheWinPageToBeSeenFalling) {
     const float droppedAt = engine::Time::time();
     const float bladeY = GameObject::Find("Sharp")->transform().position().y;
     ASSERT_GE(FramesUntil([] { return WinShown(); }, 2), 0);
-    EXPECT_NEAR(engine::Time::time() - droppedAt, TugOfWar::TeamMgr::kBladeToWinSec, 1.5 * kFrame);
+    EXPECT_NEAR(engine::Time::time() - droppedAt, 0.5, 1.5 * kFrame) << "the win page half a second after the drop";
     EXPECT_LT(GameObject::Find("Sharp")->transform().position().y, bladeY - 5) << "it falls past the platforms' top";
 }
 
@@ -151,7 +151,7 @@ TEST_P(EndSequenceTest, TheTeamsSlideAtSpeedTwoToTheLosersEdgeAndTheResultComesA
     const float resultAt = engine::Time::time() - decidedAt;
     EXPECT_EQ(WinShown(), c.win);
     EXPECT_EQ(FailShown(), !c.win);
-    const float expected = TugOfWar::TeamMgr::kEndPullSec + (c.win ? TugOfWar::TeamMgr::kBladeToWinSec : 0);
+    const float expected = 5.5f + (c.win ? 0.5f : 0);  // the pull, then half a second for the blade
     EXPECT_GE(resultAt, expected);
     EXPECT_LT(resultAt, expected + 3 * kFrame);
     EXPECT_EQ(BladeDropping(), c.win) << "the blade drops on a win only";

@@ -39,8 +39,9 @@ void LoadWorker::WaitUntilPosted(JobId id) {
     if (job != jobs_.end()) PostUpTo(job->due, job->id);
 }
 
-void LoadWorker::WaitForAll() {
+bool LoadWorker::WaitForAll(const std::function<bool()>&) {
     if (!jobs_.empty()) PostUpTo(jobs_.back().due, nextId_);
+    return true;
 }
 
 void LoadWorker::PostUpTo(Clock::time_point lastDue, JobId lastId) {

@@ -32,8 +32,8 @@ public:
     void Cancel(const void* owner);
     /// Posts the job now (and every job due before it), unless it was posted or cancelled.
     void WaitUntilPosted(JobId id);
-    /// Posts every job submitted so far, in order.
-    void WaitForAll();
+    /// Posts every job submitted so far, in order (at once: nothing to give up on); true.
+    bool WaitForAll(const std::function<bool()>& givingUp = {});
 
 private:
     struct Job {
