@@ -1,0 +1,58 @@
+// PoseRig: poses a jointed figure after the animator on its object: the clip of the animator's
+// current state at the state's normalised time, cross-faded on a change of clip. It only shows the
+// state: nothing it moves carries a collider or is read by the game, and it is evaluated only when
+// a frame is drawn (PoseSystem::PoseAll), so a headless game does no posing at all.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/PoseFade.h"
+#include "platform/anim/PoseLibrary.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+/// What a figure shows now: a clip and the normalised time into it.
+struct PoseChoice {
+    const PoseClip* clip = nullptr;
+    float normalizedTime = 0;
+};
+
+class PoseRig : public Component {
+public:
+    std::shared_ptr<const PoseLibrary> library;
+    float fadeSec = 0.2f;
+    /// Chooses the clip instead of the library's clip for the animator state (a figure whose look
+    /// depends on more than its state). `state` is invalid without an animator.
+    std::function<PoseChoice(const AnimatorStateInfo& state)> choose;
+
+    /// The figure's root (moved by the clip's root offset) and its joints, one per skeleton joint
+    /// (null for a joint the figure lacks); their current local poses are the rest the clips add to.
+    void Bind(Transform* root, const std::vector<Transform*>& joints);
+
+    /// Poses the figure as at game time `nowSec`.
+    void Evaluate(float nowSec);
+    const Pose& shown() const { return fade_.shown(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Joint {
+        Ref<Transform> transform;
+        Quaternion rest;
+    };
+    Ref<Transform> root_;
+    Vector3 rootRest_;
+    std::vector<Joint> joints_;
+    Ref<Animator> animator_;
+    bool lookedForAnimator_ = false;
+    PoseFade fade_{0};
+};
+
+}  // namespace engine
