@@ -12,12 +12,14 @@
 #include "levels/marbles/MyOddBtn.h"
 #include "levels/marbles/MyOkBtn.h"
 #include "platform/audio/ParticleSystem.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/ContestantFigure.h"
+#include "scenes/HumanClips.h"
+#include "scenes/HumanFigure.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/PlayerPanelScreen.h"
 #include "scenes/SceneKit.h"
@@ -217,7 +219,11 @@ void BuildTable() {
     Shape("Bowl", nullptr, PrimitiveMesh::Cylinder, palette::kBowl, kReceiveAt - Vector3{0, 0.12f, 0}, {0.7f, 0.03f, 0.7f});
     GameObject* enemy = Empty("Enemy", nullptr, {0, -1.0f, 3.2f});
     enemy->transform().set_eulerAngles({0, 180, 0});
-    BuildContestantFigure(&enemy->transform(), palette::kEnemySuit);
+    HumanFigure figure = BuildHumanFigure(&enemy->transform(), InSuit(palette::kEnemySuit));
+    // Nothing drives the enemy's body: it only breathes across the table.
+    RigHumanFigure(enemy, figure, HumanClips())->choose = [clips = HumanClips()](const engine::AnimatorStateInfo&) {
+        return engine::PoseChoice{clips->Find("Idle"), 0.5f * engine::Time::time()};
+    };
 }
 
 /// Both counts, under the level title: the player's at the left, the enemy's at the right.
