@@ -33,7 +33,10 @@ void PoseRig::Evaluate(float nowSec) {
     if (Transform* root = root_.get()) root->set_localPosition(rootRest_ + pose.rootOffset);
 }
 
-void PoseRig::OnEnable() { Engine::Current().GetSystem<PoseSystem>().Add(this); }
+void PoseRig::OnEnable() {
+    enabledAtSec_ = Time::time();
+    Engine::Current().GetSystem<PoseSystem>().Add(this);
+}
 void PoseRig::OnDisable() { Engine::Current().GetSystem<PoseSystem>().Remove(this); }
 
 void PoseSystem::PoseAll() {

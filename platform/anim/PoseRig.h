@@ -38,6 +38,8 @@ public:
     /// Poses the figure as at game time `nowSec`.
     void Evaluate(float nowSec);
     const Pose& shown() const { return fade_.shown(); }
+    /// Game time at which the rig was last enabled (its object shown): for a figure that moves on showing.
+    float enabledAtSec() const { return enabledAtSec_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -52,6 +54,7 @@ private:
     std::vector<Joint> joints_;
     Ref<Animator> animator_;
     bool lookedForAnimator_ = false;
+    float enabledAtSec_ = 0;
     PoseFade fade_{0};
 };
 
