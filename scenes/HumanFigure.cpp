@@ -92,11 +92,15 @@ HumanFigure BuildHumanFigure(Transform* owner, const FigureLook& look) {
     return figure;
 }
 
+void BindHumanFigure(engine::PoseRig& rig, const HumanFigure& figure) {
+    rig.Bind(&figure.body->transform(), std::vector<Transform*>(figure.joints.begin(), figure.joints.end()));
+}
+
 engine::PoseRig* RigHumanFigure(engine::GameObject* owner, const HumanFigure& figure,
                                 std::shared_ptr<const engine::PoseLibrary> clips) {
     auto* rig = owner->AddComponent<engine::PoseRig>();
     rig->library = std::move(clips);
-    rig->Bind(&figure.body->transform(), std::vector<Transform*>(figure.joints.begin(), figure.joints.end()));
+    BindHumanFigure(*rig, figure);
     return rig;
 }
 

@@ -68,6 +68,9 @@ struct HumanFigure {
 /// "Body" under `owner`, feet at its origin, 1.95 units tall, facing +z, standing at rest.
 HumanFigure BuildHumanFigure(engine::Transform* owner, const FigureLook& look = {});
 
+/// Binds `rig` to `figure`'s body and joints.
+void BindHumanFigure(engine::PoseRig& rig, const HumanFigure& figure);
+
 /// A rig on `owner` posing `figure` with `clips` after the animator on `owner` (if any).
 engine::PoseRig* RigHumanFigure(engine::GameObject* owner, const HumanFigure& figure,
                                 std::shared_ptr<const engine::PoseLibrary> clips);

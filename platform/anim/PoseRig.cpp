@@ -16,6 +16,11 @@ void PoseRig::Bind(Transform* root, const std::vector<Transform*>& joints) {
 }
 
 void PoseRig::Evaluate(float nowSec) {
+    if (buildOnFirstPose) {
+        auto build = std::move(buildOnFirstPose);
+        buildOnFirstPose = nullptr;
+        build(*this);
+    }
     if (!lookedForAnimator_) {
         animator_ = GetComponent<Animator>();
         lookedForAnimator_ = true;

@@ -31,6 +31,10 @@ public:
     /// depends on more than its state). `state` is invalid without an animator.
     std::function<PoseChoice(const AnimatorStateInfo& state)> choose;
 
+    /// Builds the figure (and binds it) the first time it is posed, not before: for many small
+    /// figures that a headless game, which never draws, then never builds.
+    std::function<void(PoseRig& rig)> buildOnFirstPose;
+
     /// The figure's root (moved by the clip's root offset) and its joints, one per skeleton joint
     /// (null for a joint the figure lacks); their current local poses are the rest the clips add to.
     void Bind(Transform* root, const std::vector<Transform*>& joints);

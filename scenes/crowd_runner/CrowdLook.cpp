@@ -8,12 +8,19 @@ namespace scenes::crowd_runner {
 
 using LevelTorvik::Scripts::LevelTorvikController;
 
-engine::PoseRig* RigCrowdRunner(engine::GameObject* runner, const HumanFigure& figure, bool enemy) {
+engine::PoseRig* RigCrowdRunner(engine::GameObject* runner, const FigureLook& look, bool enemy) {
     // Each runner built takes the next stride phase, so that the same build looks the same.
     static unsigned built = 0;
     const float phase = 0.37f * static_cast<float>(built++ % 27);
-    engine::PoseRig* rig = RigHumanFigure(runner, figure, HumanClips());
+    auto* rig = runner->AddComponent<engine::PoseRig>();
     const auto clips = HumanClips();
+    rig->library = clips;
+    rig->buildOnFirstPose = [look, owner = engine::Ref<engine::GameObject>(runner)](engine::PoseRig& self) {
+        if (!owner) return;
+        engine::GameObject* root = engine::GameObject::Create("Figure", &owner->transform());
+        root->transform().set_localScale(engine::Vector3::one() * kRunnerFigureScale);
+        BindHumanFigure(self, BuildHumanFigure(&root->transform(), look));
+    };
     const engine::PoseClip* idle = clips->Find("Idle");
     const engine::PoseClip* run = clips->Find("Run1");
     const engine::PoseClip* fight = clips->Find("Fight");

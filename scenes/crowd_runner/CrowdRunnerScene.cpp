@@ -127,11 +127,8 @@ GameObject* BuildRunner(std::string name, Transform* parent, int layer, bool ene
                         const std::shared_ptr<engine::AnimatorController>& controller, GameObject*& effectPos) {
     GameObject* runner = GameObject::Create(std::move(name), parent);
     runner->layer = layer;
-    GameObject* figureRoot = kit::Empty("Figure", &runner->transform());
-    figureRoot->transform().set_localScale(Vector3::one() * kRunnerFigureScale);
     FigureLook look = InSuit(suit);
     look.hasPatch = false;
-    const HumanFigure figure = BuildHumanFigure(&figureRoot->transform(), look);
     effectPos = kit::Empty("EffectPos", &runner->transform(), {0, 0.5f, 0});
     auto* shape = runner->AddComponent<engine::SphereCollider>();
     shape->radius = kMemberRadius;
@@ -140,7 +137,7 @@ GameObject* BuildRunner(std::string name, Transform* parent, int layer, bool ene
     body->isKinematic = true;
     body->useGravity = false;
     runner->AddComponent<engine::Animator>()->controller = controller;
-    RigCrowdRunner(runner, figure, enemy);
+    RigCrowdRunner(runner, look, enemy);
     return runner;
 }
 

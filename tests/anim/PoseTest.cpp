@@ -103,6 +103,17 @@ TEST_F(PoseRigTest, FollowsTheAnimatorStateOverTheRestPoseWhenPosed) {
     const Quaternion expected = Quaternion::Euler(0, 90, 0) * Quaternion::Euler(80, 0, 0);
     EXPECT_NEAR(Quaternion::Angle(arm->transform().localRotation(), expected), 0, 0.5f);
     EXPECT_NEAR(body->transform().localPosition().y, 1.5f, 1e-4f) << "root offset over its rest";
+
+    // A figure built on its first pose: nothing of it exists until a frame is drawn.
+    auto* late = GameObject::Create("Late")->AddComponent<PoseRig>();
+    late->library = library;
+    int builds = 0;
+    late->buildOnFirstPose = [&builds](PoseRig&) { ++builds; };
+    Step(3);
+    EXPECT_EQ(builds, 0);
+    poses.PoseAll();
+    poses.PoseAll();
+    EXPECT_EQ(builds, 1);
 }
 
 }  // namespace
