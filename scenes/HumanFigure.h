@@ -8,6 +8,7 @@
 
 #include "platform/anim/PoseLibrary.h"
 #include "platform/anim/PoseRig.h"
+#include "platform/anim/Skeleton.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 
@@ -16,7 +17,7 @@ namespace scenes {
 /// The tracksuit of the contestants (green, with a white patch).
 inline constexpr engine::Color kTracksuit{0.10f, 0.52f, 0.42f};
 
-/// The figure's joints, each after its parent, in the order a clip addresses them.
+/// The figure's joints, each after its parent, in the order a clip addresses them (HumanSkeleton's order).
 enum class HumanJoint {
     Pelvis,
     Torso,
@@ -35,6 +36,9 @@ enum class HumanJoint {
     FootRight,
 };
 inline constexpr int kHumanJoints = 15;
+
+/// The skeleton of HumanJoint: its names (the joints' object names) and parents.
+const engine::Skeleton& HumanSkeleton();
 
 /// What a figure wears.
 struct FigureLook {

@@ -14,7 +14,7 @@ using J = HumanJoint;
 void KeyPull(engine::PoseClip& clip, float time, float heave) {
     KeyFrame(clip, time,
              {{J::Pelvis, {-18 - 10 * heave, 0, 0}}, {J::Torso, {-10 - 6 * heave, 0, 0}}, {J::Head, {20, 0, 0}},
-              {J::UpperArmLeft, {-95 + 18 * heave, 0, 12}}, {J::UpperArmRight, {-95 + 18 * heave, 0, -12}},
+              {J::UpperArmLeft, {-52 + 12 * heave, 0, 12}}, {J::UpperArmRight, {-52 + 12 * heave, 0, -12}},
               {J::ForearmLeft, {-25, 0, 0}}, {J::ForearmRight, {-25, 0, 0}},
               {J::ThighLeft, {-20 + 8 * heave, 0, 0}}, {J::ShinLeft, {15, 0, 0}}, {J::FootLeft, {10, 0, 0}},
               {J::ThighRight, {35, 0, 0}}, {J::ShinRight, {20 + 10 * heave, 0, 0}}, {J::FootRight, {5, 0, 0}}},

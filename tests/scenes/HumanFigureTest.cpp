@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/anim/PoseSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "scenes/HumanClips.h"
 #include "scenes/HumanFigure.h"
 #include "scenes/crowd_runner/CrowdRunnerScene.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
@@ -26,7 +28,17 @@ class HumanFigureTest : public testing_support::LevelTest {};
 TEST_F(HumanFigureTest, StandsOnItsSolesAPersonTallWithLimbsEitherSide) {
     GameObject* owner = GameObject::Create("Someone");
     const scenes::HumanFigure figure = scenes::BuildHumanFigure(&owner->transform());
-    for (Transform* joint : figure.joints) ASSERT_NE(joint, nullptr);
+    // Each joint is the object the skeleton names, jointed to the joint the skeleton says.
+    const engine::Skeleton& skeleton = scenes::HumanSkeleton();
+    ASSERT_EQ(skeleton.jointCount(), scenes::kHumanJoints);
+    for (int i = 0; i < skeleton.jointCount(); ++i) {
+        Transform* joint = figure.joints[static_cast<size_t>(i)];
+        ASSERT_NE(joint, nullptr);
+        EXPECT_EQ(joint->gameObject().name, skeleton.name(i));
+        EXPECT_EQ(skeleton.IndexOf(skeleton.name(i)), i);
+        const int parent = skeleton.parent(i);
+        EXPECT_EQ(joint->parent(), parent < 0 ? &figure.body->transform() : figure.joints[static_cast<size_t>(parent)]);
+    }
     for (HumanJoint foot : {HumanJoint::FootLeft, HumanJoint::FootRight}) {
         const Transform* shoe = figure[foot]->Find("Shoe");
         ASSERT_NE(shoe, nullptr);
@@ -66,6 +78,51 @@ TEST_F(HumanFigureTest, EveryLevelsFiguresArePosedWhenDrawnAndCarryNoCollider) {
             }
         }
         EXPECT_GT(posed, 0);
+    }
+}
+
+/// The largest angle, in degrees, by which two poses turn any one joint differently.
+float LargestDifferenceDeg(const engine::Pose& a, const engine::Pose& b) {
+    float largest = 0;
+    for (size_t i = 0; i < a.rotations.size(); ++i)
+        largest = std::max(largest, engine::Quaternion::Angle(a.rotations[i], b.rotations[i]));
+    return largest;
+}
+
+// The variants a level picks by "setRun" and "setDead" must look different from each other, and
+// every death must end with the body on the ground.
+TEST_F(HumanFigureTest, EachRunAndEachDeathLooksItsOwnAndEveryDeathEndsOnTheGround) {
+    const auto clips = scenes::HumanClips();
+    const struct {
+        const char* prefix;
+        int count;
+        float at;
+    } families[] = {{"Run", 6, 0.0f}, {"Dead", 7, 1.0f}};
+    for (const auto& family : families) {
+        std::vector<engine::Pose> poses;
+        for (int k = 0; k < family.count; ++k) {
+            const engine::PoseClip* clip = clips->Find(family.prefix + std::to_string(k));
+            ASSERT_NE(clip, nullptr) << family.prefix << k;
+            poses.emplace_back(scenes::kHumanJoints);
+            clip->Sample(family.at, poses.back());
+        }
+        for (int a = 0; a < family.count; ++a)
+            for (int b = a + 1; b < family.count; ++b)
+                EXPECT_GT(LargestDifferenceDeg(poses[static_cast<size_t>(a)], poses[static_cast<size_t>(b)]), 10)
+                    << family.prefix << a << " and " << family.prefix << b;
+    }
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        GameObject* owner = GameObject::Create("Fallen");
+        const scenes::HumanFigure figure = scenes::BuildHumanFigure(&owner->transform());
+        const engine::PoseClip* death = clips->Find("Dead" + std::to_string(k));
+        scenes::RigHumanFigure(owner, figure, clips)->choose = [death](const engine::AnimatorStateInfo&) {
+            return engine::PoseChoice{death, 1};
+        };
+        E().GetSystem<engine::PoseSystem>().PoseAll();
+        EXPECT_LT(figure[HumanJoint::Head]->position().y, 0.7f) << "the head near the ground";
+        EXPECT_GT(figure[HumanJoint::Head]->position().y, 0.0f) << "but not under it";
+        owner->SetActive(false);
     }
 }
 
