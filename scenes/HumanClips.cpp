@@ -274,7 +274,6 @@ std::shared_ptr<const engine::PoseLibrary> HumanClips() {
         KeyRun(clips->AddClip("Run", true), kRuns[0]);
         KeyStop(clips->AddClip("Stop", false));
         for (int k = 0; k < 7; ++k) KeyDeath(clips->AddClip("Dead" + std::to_string(k), false), k);
-        KeyDeath(clips->AddClip("Dead", false), 1);
         KeyJump(clips->AddClip("Jump", false));
         KeyDrop(clips->AddClip("Die", false));
         KeyWin(clips->AddClip("Win", true));

@@ -24,8 +24,7 @@ struct JointTurn {
 void KeyFrame(engine::PoseClip& clip, float time, std::initializer_list<JointTurn> turns,
               engine::Vector3 root = engine::Vector3::zero());
 
-/// The shared library: "Idle", "Stand", "Run0".."Run5" and "Run", "Stop", "Dead0".."Dead6" and
-/// "Dead", "Jump", "Die", "Win", "Fight".
+/// The shared library: "Idle", "Stand", "Run0".."Run5" and "Run", "Stop", "Dead0".."Dead6", "Jump", "Die", "Win", "Fight".
 std::shared_ptr<const engine::PoseLibrary> HumanClips();
 
 }  // namespace scenes

@@ -35,7 +35,8 @@ void PoseRig::Evaluate(float nowSec) {
     const Pose& pose = fade_.Show(*choice.clip, choice.normalizedTime, nowSec, fadeSec);
     for (size_t i = 0; i < joints_.size(); ++i)
         if (Transform* joint = joints_[i].transform.get()) joint->set_localRotation(joints_[i].rest * pose.rotations[i]);
-    if (Transform* root = root_.get()) root->set_localPosition(rootRest_ + pose.rootOffset);
+    if (Transform* root = root_.get())
+        root->set_localPosition(rootRest_ + Vector3::Scale(pose.rootOffset, root->localScale()));
 }
 
 void PoseRig::OnEnable() {

@@ -35,9 +35,12 @@ public:
     /// figures that a headless game, which never draws, then never builds.
     std::function<void(PoseRig& rig)> buildOnFirstPose;
 
-    /// The figure's root (moved by the clip's root offset) and its joints, one per skeleton joint
-    /// (null for a joint the figure lacks); their current local poses are the rest the clips add to.
+    /// The figure's root (moved by the clip's root offset, in the root's own units: times its local
+    /// scale) and its joints, one per skeleton joint (null for a joint the figure lacks), all at or
+    /// below the root; their current local poses are the rest the clips add to.
     void Bind(Transform* root, const std::vector<Transform*>& joints);
+    /// The bound root: it and everything below it is posed by this rig, and only when drawn.
+    Transform* root() const { return root_.get(); }
 
     /// Poses the figure as at game time `nowSec`.
     void Evaluate(float nowSec);

@@ -17,9 +17,9 @@ engine::PoseRig* RigCrowdRunner(engine::GameObject* runner, const FigureLook& lo
     rig->library = clips;
     rig->buildOnFirstPose = [look, owner = engine::Ref<engine::GameObject>(runner)](engine::PoseRig& self) {
         if (!owner) return;
-        engine::GameObject* root = engine::GameObject::Create("Figure", &owner->transform());
-        root->transform().set_localScale(engine::Vector3::one() * kRunnerFigureScale);
-        BindHumanFigure(self, BuildHumanFigure(&root->transform(), look));
+        const HumanFigure figure = BuildHumanFigure(&owner->transform(), look);
+        figure.body->transform().set_localScale(engine::Vector3::one() * kRunnerFigureScale);
+        BindHumanFigure(self, figure);
     };
     const engine::PoseClip* idle = clips->Find("Idle");
     const engine::PoseClip* run = clips->Find("Run1");

@@ -75,11 +75,11 @@ std::vector<Transform*> BuildFingers(Transform* hand, float width, float frontZ,
 }
 
 /// A rig playing `clipName` from the moment its hand is shown.
-void RigFingers(engine::GameObject* owner, Transform* root, const std::vector<Transform*>& joints,
+void RigFingers(engine::GameObject* owner, Transform* frame, const std::vector<Transform*>& joints,
                 const char* clipName) {
     auto* rig = owner->AddComponent<engine::PoseRig>();
     rig->library = HandClips();
-    rig->Bind(root, joints);
+    rig->Bind(frame, joints);
     const engine::PoseClip* clip = HandClips()->Find(clipName);
     rig->choose = [clip, self = engine::Ref<engine::PoseRig>(rig)](const engine::AnimatorStateInfo&) {
         const float since = self ? engine::Time::time() - self->enabledAtSec() : 1;
@@ -105,7 +105,7 @@ engine::GameObject* OpenHand(const char* name, Transform* parent, Vector3 at, en
     // The palm faces up: its fingers are built rolled half a turn, so that they curl up over it.
     Transform* fingers = &Empty("Fingers", frame)->transform();
     fingers->set_localEulerAngles({0, 0, 180});
-    RigFingers(open, nullptr, BuildFingers(fingers, 0.72f, 0.4f, 0.5f, 0.15f, skin), "Open");
+    RigFingers(open, frame, BuildFingers(fingers, 0.72f, 0.4f, 0.5f, 0.15f, skin), "Open");
     open->SetActive(false);
     return open;
 }
@@ -114,7 +114,7 @@ engine::GameObject* Fist(const char* name, Transform* parent, Vector3 at, engine
     engine::GameObject* fist = Empty(name, parent, at);
     Transform* frame = Facing(fist, facing);
     Shape("Back", frame, PrimitiveMesh::Sphere, skin, {0, 0.02f, -0.04f}, {0.42f, 0.26f, 0.36f});
-    RigFingers(fist, nullptr, BuildFingers(frame, 0.36f, 0.1f, 0.3f, 0.1f, skin), "Close");
+    RigFingers(fist, frame, BuildFingers(frame, 0.36f, 0.1f, 0.3f, 0.1f, skin), "Close");
     fist->SetActive(false);
     return fist;
 }
