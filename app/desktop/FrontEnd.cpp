@@ -3,6 +3,7 @@
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/NoticeBanner.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/anim/PoseSystem.h"
 #include "platform/core/Engine.h"
 
 namespace app {
@@ -135,6 +136,8 @@ void FrontEnd::StepGame(double frameSec, const std::function<void()>& afterFrame
 }
 
 void FrontEnd::Draw() {
+    // Figures are posed only for a frame that is drawn: a headless game never poses them.
+    engine::Engine::Current().GetSystem<engine::PoseSystem>().PoseAll();
     renderer_->Draw(drawableWidth_, drawableHeight_, view_);
     adOverlay_.Update();
     adOverlay_.Draw(renderer_->ui());

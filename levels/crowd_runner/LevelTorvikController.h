@@ -78,6 +78,8 @@ public:
     void GameComplete();
     /// The crowd or the player's giant is gone: the counter hidden, the fail page, once.
     void GameFailed();
+    /// True while the crowd is fighting a squad it has detected.
+    bool IsFighting() const { return static_cast<bool>(mEnemyTeam); }
     /// After every blow: the bars show both giants' hit points, and a giant at 0 decides the level.
     void RefreshHP();
 

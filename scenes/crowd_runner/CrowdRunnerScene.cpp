@@ -28,14 +28,14 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/ContestantFigure.h"
+#include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundCues.h"
+#include "scenes/crowd_runner/CrowdLook.h"
 #include "scenes/crowd_runner/CrowdRunnerAnimators.h"
 #include "scenes/crowd_runner/CrowdRunnerScreen.h"
-#include "scenes/crowd_runner/CrowdStride.h"
-#include "scenes/crowd_runner/GiantPose.h"
+#include "scenes/crowd_runner/GiantLook.h"
 #include "scenes/crowd_runner/WorldLabel.h"
 
 namespace scenes::crowd_runner {
@@ -124,15 +124,14 @@ engine::Text* AddWorldLabel(GameObject* anchor, std::string text, int fontSize,
     return label;
 }
 
-/// A small runner: a body and a head, a sphere on its physics layer, a kinematic body that only
+/// A small runner: a half-size contestant's figure (an enemy's rig brawls when it charges), a sphere on its physics layer, a kinematic body that only
 /// moves with what carries it, an animator, and the point where its death effect plays.
-GameObject* BuildRunner(std::string name, Transform* parent, int layer, Color suit,
+GameObject* BuildRunner(std::string name, Transform* parent, int layer, bool enemy, Color suit,
                         const std::shared_ptr<engine::AnimatorController>& controller, GameObject*& effectPos) {
     GameObject* runner = GameObject::Create(std::move(name), parent);
     runner->layer = layer;
-    // Body and head first: CrowdStride poses a member's first two children.
-    Shape("Body", &runner->transform(), PrimitiveMesh::Capsule, suit, {0, kRunnerBodyY, 0}, {0.4f, 0.3f, 0.4f});
-    Shape("Head", &runner->transform(), PrimitiveMesh::Sphere, palette::kSkin, {0, kRunnerHeadY, 0}, {0.3f, 0.3f, 0.3f});
+    FigureLook look = InSuit(suit);
+    look.hasPatch = false;
     effectPos = kit::Empty("EffectPos", &runner->transform(), {0, 0.5f, 0});
     auto* shape = runner->AddComponent<engine::SphereCollider>();
     shape->radius = kMemberRadius;
@@ -141,6 +140,7 @@ GameObject* BuildRunner(std::string name, Transform* parent, int layer, Color su
     body->isKinematic = true;
     body->useGravity = false;
     runner->AddComponent<engine::Animator>()->controller = controller;
+    RigCrowdRunner(runner, look, enemy);
     return runner;
 }
 
@@ -148,7 +148,7 @@ engine::Prefab MemberTemplate(int playerLayer) {
     auto controller = MakeRunnerController("crowd member");
     return {"Member", [playerLayer, controller](Transform* parent) {
                 GameObject* effectPos = nullptr;
-                GameObject* member = BuildRunner("Member", parent, playerLayer, palette::kCrowd, controller, effectPos);
+                GameObject* member = BuildRunner("Member", parent, playerLayer, false, palette::kCrowd, controller, effectPos);
                 member->AddComponent<LevelTorvikPlayer>()->effectPos = effectPos;
                 return member;
             }};
@@ -231,7 +231,7 @@ void BuildSquad(int index, const SquadPlace& place, int enemyLayer,
     });
     for (int i = 0; i < place.enemies; ++i) {
         GameObject* effectPos = nullptr;
-        GameObject* enemy = BuildRunner("Enemy " + std::to_string(i), &squad->transform(), enemyLayer, palette::kEnemy,
+        GameObject* enemy = BuildRunner("Enemy " + std::to_string(i), &squad->transform(), enemyLayer, true, palette::kEnemy,
                                         controller, effectPos);
         enemy->transform().set_localPosition(spots[static_cast<size_t>(i)]);
         enemy->transform().set_localEulerAngles({0, 180, 0});
@@ -249,13 +249,13 @@ LevelTorvikGiant* BuildGiant(const char* name, Vector3 position, float yaw, floa
     giant->transform().set_position(position);
     giant->transform().set_eulerAngles({0, yaw, 0});
     giant->transform().set_localScale(Vector3::one() * scale);
-    GameObject* body = BuildContestantFigure(&giant->transform(), suit);
+    const HumanFigure figure = BuildHumanFigure(&giant->transform(), InSuit(suit));
     giant->AddComponent<engine::Animator>()->controller = MakeGiantController(name, attackSpeed);
-    giant->AddComponent<GiantPose>()->body = body;
     GameObject* hit = kit::Empty("HitEffect", &giant->transform(), {0, 1.5f, 0.3f});
     engine::ParticleSystem* sparks = kit::AddBurst(hit, {0.1f, 200, 0.4f, 4, 0.15f, {1, 0.9f, 0.3f}}, false);
     auto* fighter = giant->AddComponent<LevelTorvikGiant>();
     fighter->mHitEffect = sparks;
+    RigGiant(giant, figure);
     return fighter;
 }
 
@@ -346,7 +346,6 @@ void BuildCrowdRunnerScene() {
     GameObject* number = kit::Empty("Number", &crowd->transform(), {0, 2.2f, 0});
     engine::Text* crowdCount = AddWorldLabel(number, std::to_string(kStartMembers), 84);
     controller->number = number;
-    crowd->AddComponent<CrowdStride>();
     for (int i = 0; i < kStartMembers; ++i) {
         GameObject* first = member.build(&crowd->transform());
         first->transform().set_localPosition({(i % 2 ? 1 : -1) * kStartSpread, 0, (i / 2 ? 1 : -1) * kStartSpread});

@@ -37,9 +37,6 @@ inline constexpr float kEnemyGiantZ = 102.5f;
 inline constexpr float kEnemyGiantX = 1.4f;
 /// The enemy giant's attack rate; the player's starts at 0.8 and rises with taps.
 inline constexpr float kEnemyGiantAttackSpeed = 1.25f;
-/// A runner's figure (a crowd member or an enemy): the heights of its body's and its head's
-/// centres, its first two children.
-inline constexpr float kRunnerBodyY = 0.35f, kRunnerHeadY = 0.82f;
 /// Seconds a death effect lives.
 inline constexpr float kEffectLifetimeSec = 1;
 

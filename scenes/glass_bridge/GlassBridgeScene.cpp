@@ -19,12 +19,12 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Camera.h"
-#include "scenes/ContestantFigure.h"
-#include "scenes/ContestantPose.h"
+#include "scenes/HumanClips.h"
+#include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/PlayerTag.h"
-#include "scenes/SoundCues.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundCues.h"
 #include "scenes/glass_bridge/BridgeCue.h"
 #include "scenes/glass_bridge/FallAway.h"
 #include "scenes/glass_bridge/GlassBridgeAnimators.h"
@@ -207,7 +207,7 @@ GameObject* BuildJumper(std::string name, Transform* parent, Vector3 position, i
     GameObject* jumper = GameObject::Create(std::move(name), parent);
     jumper->transform().set_position(position);
     jumper->layer = layer;
-    GameObject* body = BuildContestantFigure(&jumper->transform(), suit);
+    HumanFigure figure = BuildHumanFigure(&jumper->transform(), InSuit(suit));
     // A box rather than a capsule: it stands as steadily on a pane, and box-on-box contacts are
     // the cheapest the physics has (a dozen contestants touch something on every step).
     auto* shape = jumper->AddComponent<engine::BoxCollider>();
@@ -217,7 +217,7 @@ GameObject* BuildJumper(std::string name, Transform* parent, Vector3 position, i
     rigidbody->mass = kJumperMassKg;
     rigidbody->constraints = engine::RigidbodyConstraints::FreezeRotation;
     jumper->AddComponent<engine::Animator>()->controller = controller;
-    jumper->AddComponent<ContestantPose>()->body = body;
+    RigHumanFigure(jumper, figure, HumanClips());
     return jumper;
 }
 

@@ -15,13 +15,14 @@
 #include "levels/marbles/MyOddBtn.h"
 #include "levels/marbles/MyOkBtn.h"
 #include "platform/audio/ParticleSystem.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Camera.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/ContestantFigure.h"
+#include "scenes/HumanClips.h"
+#include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/PlayerPanelScreen.h"
@@ -29,6 +30,7 @@
 #include "scenes/ScreenStyle.h"
 #include "scenes/SoundCues.h"
 #include "scenes/marbles/HiddenCount.h"
+#include "scenes/marbles/MarbleHands.h"
 #include "scenes/marbles/OutcomeLine.h"
 #include "scenes/marbles/ScoreBoard.h"
 #include "scenes/marbles/WorldCaption.h"
@@ -100,29 +102,6 @@ engine::Prefab MarbleTemplate() {
             }};
 }
 
-/// A pressing hand whose origin is its fingertip: placed on a button's press point it touches it.
-GameObject* PressingHand(const char* name, Transform* parent, Color skin) {
-    GameObject* hand = Empty(name, parent);
-    Shape("Palm", &hand->transform(), PrimitiveMesh::Box, skin, {0, 0.27f, -0.12f}, {0.3f, 0.12f, 0.36f});
-    Shape("Finger", &hand->transform(), PrimitiveMesh::Box, skin, {0, 0.11f, 0}, {0.07f, 0.22f, 0.07f});
-    hand->SetActive(false);
-    return hand;
-}
-
-GameObject* Fist(const char* name, Transform* parent, Vector3 at, Color skin) {
-    GameObject* fist = Empty(name, parent, at);
-    Shape("Knuckles", &fist->transform(), PrimitiveMesh::Sphere, skin, Vector3::zero(), {0.42f, 0.3f, 0.4f});
-    fist->SetActive(false);
-    return fist;
-}
-
-GameObject* OpenHand(const char* name, Transform* parent, Vector3 at, Color skin) {
-    GameObject* open = Empty(name, parent, at);
-    Shape("Palm", &open->transform(), PrimitiveMesh::Box, skin, Vector3::zero(), {0.8f, 0.05f, 0.8f});
-    open->SetActive(false);
-    return open;
-}
-
 GameObject* Smoke(const char* name, Vector3 at) {
     GameObject* smoke = Empty(name, nullptr, at);
     kit::AddBurst(smoke, {1.5f, 30, 1.2f, 0.6f, 0.35f, palette::kSmoke}, true);
@@ -145,15 +124,15 @@ Hands BuildHands(Transform* referee) {
     GameObject* root = Empty("HandMgr", referee);
     Transform* myself = &Empty("myself", &root->transform())->transform();
     PressingHand("mybeat", myself, palette::kSkin);
-    OpenHand("myrelease", myself, kMyPalmAt, palette::kSkin);
-    Fist("myfist", myself, kMyFistAt, palette::kSkin);
+    OpenHand("myrelease", myself, kMyPalmAt, palette::kSkin, HandFacing::AwayFromPlayer);
+    Fist("myfist", myself, kMyFistAt, palette::kSkin, HandFacing::AwayFromPlayer);
     GameObject* holder = Empty("fist", myself, kMyHolderAt);
 
     Transform* enemy = &Empty("enemy", &root->transform())->transform();
     GameObject* beat = PressingHand("enemybeat", enemy, palette::kEnemySkin);
     Shape("Sleeve", &beat->transform(), PrimitiveMesh::Box, palette::kEnemySleeve, {0, 0.3f, 0.45f}, {0.34f, 0.16f, 0.6f});
-    OpenHand("enemyrelease", enemy, kEnemyPalmAt, palette::kEnemySkin);
-    GameObject* fist = Fist("enemyfist", enemy, kEnemyFistAt, palette::kEnemySkin);
+    OpenHand("enemyrelease", enemy, kEnemyPalmAt, palette::kEnemySkin, HandFacing::TowardsPlayer);
+    GameObject* fist = Fist("enemyfist", enemy, kEnemyFistAt, palette::kEnemySkin, HandFacing::TowardsPlayer);
     Shape("Sleeve", &fist->transform(), PrimitiveMesh::Box, palette::kEnemySleeve, {0, 0.02f, 0.5f}, {0.36f, 0.26f, 0.6f});
     Empty("enemymarble", enemy, kEnemyHolderAt);
 
@@ -223,7 +202,11 @@ void BuildTable() {
     Shape("Bowl", nullptr, PrimitiveMesh::Cylinder, palette::kBowl, kReceiveAt - Vector3{0, 0.12f, 0}, {0.7f, 0.03f, 0.7f});
     GameObject* enemy = Empty("Enemy", nullptr, {0, -1.0f, 3.2f});
     enemy->transform().set_eulerAngles({0, 180, 0});
-    BuildContestantFigure(&enemy->transform(), palette::kEnemySuit);
+    HumanFigure figure = BuildHumanFigure(&enemy->transform(), InSuit(palette::kEnemySuit));
+    // Nothing drives the enemy's body: it only breathes across the table.
+    RigHumanFigure(enemy, figure, HumanClips())->choose = [clips = HumanClips()](const engine::AnimatorStateInfo&) {
+        return engine::PoseChoice{clips->Find("Idle"), 0.5f * engine::Time::time()};
+    };
 }
 
 /// Both counts, under the level title: the player's at the left, the enemy's at the right.

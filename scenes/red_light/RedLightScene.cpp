@@ -10,12 +10,13 @@
 #include "levels/red_light/PlayerControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Camera.h"
-#include "scenes/ContestantFigure.h"
-#include "scenes/ContestantPose.h"
+#include "scenes/HumanClips.h"
+#include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundCues.h"
@@ -23,6 +24,7 @@
 #include "scenes/red_light/MuzzleFlash.h"
 #include "scenes/red_light/RedLightAnimators.h"
 #include "scenes/red_light/RedLightPanel.h"
+#include "scenes/red_light/SoldierClips.h"
 #include "sounds/SoundBank.h"
 
 namespace scenes::red_light {
@@ -87,12 +89,22 @@ GhostConrtoller* BuildDoll() {
     GameObject* doll = GameObject::Create("Doll");
     doll->transform().set_position({0, 0, kDollZ});
     Transform* t = &doll->transform();
-    Shape("LegLeft", t, PrimitiveMesh::Cylinder, palette::kSkin, {-0.45f, 1, 0}, {0.45f, 1, 0.45f});
-    Shape("LegRight", t, PrimitiveMesh::Cylinder, palette::kSkin, {0.45f, 1, 0}, {0.45f, 1, 0.45f});
-    Shape("Dress", t, PrimitiveMesh::Cylinder, palette::kDress, {0, 2.9f, 0}, {2.4f, 1.1f, 2.0f});
-    Shape("Shirt", t, PrimitiveMesh::Box, palette::kShirt, {0, 4.4f, 0}, {1.7f, 1.2f, 1.1f});
-    Shape("ArmLeft", t, PrimitiveMesh::Capsule, palette::kShirt, {-1.05f, 4.0f, 0}, {0.4f, 0.8f, 0.4f}, {0, 0, -10});
-    Shape("ArmRight", t, PrimitiveMesh::Capsule, palette::kShirt, {1.05f, 4.0f, 0}, {0.4f, 0.8f, 0.4f}, {0, 0, 10});
+    // A girl three times a contestant's size in a dress; her head is her own, turned by the level.
+    GameObject* figureRoot = kit::Empty("Figure", t);
+    figureRoot->transform().set_localScale(Vector3::one() * 3.0f);
+    FigureLook look;
+    look.top = palette::kShirt;
+    look.bottom = palette::kDress;
+    look.legs = palette::kSkin;
+    look.head = look.hands = palette::kSkin;
+    look.shoes = palette::kHair;
+    look.hasHead = look.hasPatch = false;
+    HumanFigure figure = BuildHumanFigure(&figureRoot->transform(), look);
+    Shape("Dress", figure[HumanJoint::Pelvis], PrimitiveMesh::Cylinder, palette::kDress, {0, -0.12f, 0},
+          {0.62f, 0.2f, 0.5f});
+    RigHumanFigure(figureRoot, figure, HumanClips())->choose = [clips = HumanClips()](const engine::AnimatorStateInfo&) {
+        return engine::PoseChoice{clips->Find("Idle"), 0.4f * engine::Time::time()};
+    };
 
     // The head rests rolled half a turn, (0, 0, 180); its face is built the other way up so that it
     // looks upright and away from the field. The watch orientation (180, 0, 0) is then the same
@@ -128,15 +140,23 @@ engine::Animator* BuildSoldier(const char* name, float x, const std::shared_ptr<
     soldier->transform().set_position({x, 0, kSoldierZ});
     soldier->transform().set_eulerAngles({0, 180, 0});  // facing the runners, down the field
     Transform* t = &soldier->transform();
-    Shape("Suit", t, PrimitiveMesh::Capsule, palette::kGuard, {0, 0.95f, 0}, {0.7f, 0.95f, 0.6f});
-    Shape("Mask", t, PrimitiveMesh::Sphere, palette::kMask, {0, 2.1f, 0}, {0.5f, 0.55f, 0.5f});
-    Shape("Symbol", t, PrimitiveMesh::Sphere, palette::kLine, {0, 2.12f, 0.24f}, {0.16f, 0.16f, 0.04f});
-    GameObject* rifle = Shape("Rifle", t, PrimitiveMesh::Box, palette::kGun, {0.25f, 1.35f, 0.55f}, {0.1f, 0.14f, 1.0f});
+    FigureLook look;
+    look.top = look.bottom = look.legs = palette::kGuard;
+    look.head = palette::kMask;
+    look.hands = look.shoes = palette::kMask;
+    look.hasHair = look.hasPatch = false;
+    HumanFigure figure = BuildHumanFigure(t, look);
+    Transform* head = figure[HumanJoint::Head];
+    Shape("Symbol", head, PrimitiveMesh::Sphere, palette::kLine, {0, 0.16f, 0.14f}, {0.09f, 0.09f, 0.03f});
+    // The rifle at the right shoulder, leaning with the torso as it kicks.
+    GameObject* rifle = Shape("Rifle", figure[HumanJoint::Torso], PrimitiveMesh::Box, palette::kGun,
+                              {0.2f, 0.42f, 0.5f}, {0.08f, 0.12f, 0.9f});
     GameObject* muzzle =
         Shape("Flash", &rifle->transform(), PrimitiveMesh::Sphere, palette::kFlash, {0, 0, 0.9f}, {6, 5, 0.8f});
 
     auto* animator = soldier->AddComponent<engine::Animator>();
     animator->controller = controller;
+    RigHumanFigure(soldier, figure, SoldierClips());
     auto* shot = soldier->AddComponent<engine::AudioSource>();
     shot->clip = gunshot;
     shot->playOnAwake = false;
@@ -156,7 +176,7 @@ GameObject* BuildContestant(std::string name, Vector3 position,
                             const std::shared_ptr<engine::AnimatorController>& controller) {
     GameObject* runner = GameObject::Create(std::move(name));
     runner->transform().set_position(position);
-    GameObject* body = BuildContestantFigure(&runner->transform());
+    HumanFigure figure = BuildHumanFigure(&runner->transform());
 
     auto* animator = runner->AddComponent<engine::Animator>();
     animator->controller = controller;
@@ -168,7 +188,7 @@ GameObject* BuildContestant(std::string name, Vector3 position,
     auto* rigidbody = runner->AddComponent<engine::Rigidbody>();
     rigidbody->isKinematic = true;
     rigidbody->useGravity = false;
-    runner->AddComponent<ContestantPose>()->body = body;
+    RigHumanFigure(runner, figure, HumanClips());
     return runner;
 }
 

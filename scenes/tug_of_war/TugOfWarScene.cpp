@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "flow/LevelOutcome.h"
 #include "levels/tug_of_war/CameraMov.h"
 #include "levels/tug_of_war/ClickHint.h"
 #include "levels/tug_of_war/ClickSensor.h"
@@ -17,9 +18,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Camera.h"
-#include "flow/LevelOutcome.h"
-#include "scenes/ContestantFigure.h"
 #include "scenes/FadesAtResult.h"
+#include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"
@@ -28,7 +28,7 @@
 #include "scenes/tug_of_war/BladeRig.h"
 #include "scenes/tug_of_war/BladeWeight.h"
 #include "scenes/tug_of_war/ForceMarkerTint.h"
-#include "scenes/tug_of_war/PullerPose.h"
+#include "scenes/tug_of_war/PullerLook.h"
 #include "scenes/tug_of_war/TugOfWarAnimators.h"
 
 namespace scenes::tug_of_war {
@@ -116,7 +116,7 @@ void BuildContestant(int index, Transform* team, float z, float facingDeg, Color
     // Either side of the rope in turn.
     contestant->transform().set_localPosition({index % 2 == 0 ? 0.3f : -0.3f, 0, z});
     contestant->transform().set_localEulerAngles({0, facingDeg, 0});
-    GameObject* body = BuildContestantFigure(&contestant->transform(), suit);
+    HumanFigure figure = BuildHumanFigure(&contestant->transform(), InSuit(suit));
     auto* shape = contestant->AddComponent<engine::BoxCollider>();
     shape->center = {0, 0.95f, 0};
     shape->size = {0.6f, 1.9f, 0.6f};
@@ -127,9 +127,7 @@ void BuildContestant(int index, Transform* team, float z, float facingDeg, Color
     contestant->AddComponent<TugOfWar::Footing>()->platform = platform;
     contestant->AddComponent<engine::Animator>()->controller = controller;
     contestant->AddComponent<TugOfWar::Prisoner>();
-    auto* pose = contestant->AddComponent<PullerPose>();
-    pose->body = body;
-    pose->lyingYawDeg = static_cast<float>(index * 72 + 20);
+    RigPuller(contestant, figure, index % kLyingVariants);
 }
 
 /// The match: both teams facing each other over the drop, and the rope between them.

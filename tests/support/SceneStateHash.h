@@ -1,11 +1,15 @@
-// SceneStateHash: one number for what a scene looks like now — every object's path, world position
-// and rotation and active flags — so that two runs can be compared frame by frame.
+// SceneStateHash: one number for the state of a scene now — every object's path, world position
+// and rotation and active flags — so that two runs can be compared frame by frame. A figure's posed
+// parts (at or below a pose rig's root) are left out: they show the state, only a drawn frame
+// moves them, and a window run and a headless one are the same game.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
+#include "platform/anim/PoseRig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -25,8 +29,17 @@ inline std::uint64_t SceneStateHash(const engine::Engine& engine) {
         std::memcpy(&bits, &f, sizeof bits);
         mix(&bits, sizeof bits);
     };
+    std::unordered_set<const engine::Transform*> posed;
+    for (const auto& object : engine.objects())
+        if (const auto* rig = object->GetComponent<engine::PoseRig>(); rig && rig->root()) posed.insert(rig->root());
+    auto isPosed = [&posed](const engine::Transform* t) {
+        for (; t; t = t->parent())
+            if (posed.count(t)) return true;
+        return false;
+    };
     for (const auto& object : engine.objects()) {
         const engine::Transform& t = object->transform();
+        if (isPosed(&t)) continue;
         std::string path = t.path();
         mix(path.data(), path.size() + 1);  // with the terminator, so "ab","c" differs from "a","bc"
         engine::Vector3 p = t.position();

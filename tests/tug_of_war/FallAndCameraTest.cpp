@@ -3,8 +3,8 @@
 #include "TugOfWarLevel.h"
 
 #include "framework/GameEventSystem.h"
+#include "platform/anim/PoseSystem.h"
 #include "platform/physics/BoxCollider.h"
-#include "scenes/tug_of_war/PullerPose.h"
 
 namespace tug_of_war_test {
 namespace {
@@ -82,12 +82,14 @@ TEST_F(FallAndCameraTest, ThePlayersTeamFrozenWhenItGoesOverStillShowsItsFallAnd
     StartPlay();  // and never a tap: the force stays under the band
     ASSERT_FALSE(TeamAnimates());
     ASSERT_GE(FramesUntil([] { return FailShown(); }, 15), 0);
+    engine::Engine::Current().GetSystem<engine::PoseSystem>().PoseAll();  // as a drawn frame does
     for (const auto& contestant : team) {
         SCOPED_TRACE(contestant->name);
         EXPECT_EQ(contestant->GetComponent<engine::Animator>()->currentStateTag(), "Pull") << "its animator still frozen";
         EXPECT_FALSE(contestant->GetComponent<engine::Rigidbody>()->useGravity) << "landed";
-        const GameObject& figure = *contestant->GetComponent<scenes::tug_of_war::PullerPose>()->body;
-        EXPECT_LT(std::abs(figure.transform().up().y), 0.2f) << "the figure lies on the floor";
+        const engine::Transform* pelvis = contestant->transform().Find("Body/Pelvis");
+        ASSERT_NE(pelvis, nullptr);
+        EXPECT_LT(std::abs(pelvis->up().y), 0.2f) << "the figure lies on the floor";
     }
 }
 
