@@ -1,12 +1,21 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerService.h"
+#include "platform/ui/UI.h"
 
 namespace engine {
 
 bool Button::IsInteractable() const {
     return interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+}
+
+bool Button::IsPressed() const {
+    const InputFrame& input = Engine::Current().input();
+    if (!pressBegunInteractable_ || !input.pointerHeld() || !IsInteractable()) return false;
+    if (PointerService::Ensure().pressed() != &gameObject()) return false;
+    return UI::PointerTargetAt(input.pointerPosition()) == &gameObject();
 }
 
 void Button::Awake() { PointerService::Ensure(); }
