@@ -31,6 +31,7 @@ FrontEnd::FrontEnd(const CommandLine& commandLine, GameContent content)
     // A person closes advertisements; a scripted or bot run lets them close by themselves too.
     engine::Ads::MobileAds::service().set_autoClose(Unattended(commandLine.session) || recording);
     adOverlay_.set_closable(!recording);
+    sceneFade_.Attach();
 }
 
 std::unique_ptr<FrontEnd> FrontEnd::Open(const CommandLine& commandLine, GameContent content, std::ostream& err) {
@@ -104,6 +105,7 @@ void FrontEnd::StepGame(double frameSec, const std::function<void()>& afterFrame
 
 void FrontEnd::Draw() {
     renderer_->Draw(drawableWidth_, drawableHeight_, view_);
+    sceneFade_.Draw(renderer_->ui());
     adOverlay_.Update();
     adOverlay_.Draw(renderer_->ui());
     if (away_)
