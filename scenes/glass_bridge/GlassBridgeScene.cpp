@@ -50,7 +50,6 @@ constexpr Color kGlass{0.62f, 0.86f, 0.96f, 0.45f};
 constexpr Color kGlassTip{1.00f, 0.86f, 0.25f, 0.85f};
 constexpr Color kShard{0.75f, 0.92f, 1.00f, 0.55f};
 constexpr Color kPlayerSuit{0.15f, 0.45f, 0.75f};
-constexpr Color kMarker{1.00f, 0.85f, 0.10f};
 constexpr Color kHint{0.96f, 0.98f, 1.00f};
 constexpr Color kTooFar{0.90f, 0.10f, 0.12f};
 }  // namespace palette
@@ -177,8 +176,6 @@ JumpGlassController* BuildPlayer(const Layers& layers, Timer* clock,
                                  const std::shared_ptr<engine::AnimatorController>& controller) {
     GameObject* player = BuildJumper("Player", nullptr, kPlayerSpawn, layers.contestant, palette::kPlayerSuit, controller);
     player->tag = "Player";
-    Shape("Marker", player->transform().Find("Body"), PrimitiveMesh::Sphere, palette::kMarker, {0, 2.25f, 0},
-          {0.22f, 0.22f, 0.22f});
     auto* jumper = player->AddComponent<JumpGlassController>();
     jumper->startPos = &GameObject::Find("StartPos")->transform();
     jumper->normalColor = GlassLook();
