@@ -1,3 +1,4 @@
+#include "scenes/VictoryPose.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 
 #include <initializer_list>
@@ -176,6 +177,8 @@ JumpGlassController* BuildPlayer(const Layers& layers, Timer* clock,
                                  const std::shared_ptr<engine::AnimatorController>& controller) {
     GameObject* player = BuildJumper("Player", nullptr, kPlayerSpawn, layers.contestant, palette::kPlayerSuit, controller);
     player->tag = "Player";
+    // The player's jumper has no win state of its own: it celebrates in the drawing only.
+    AddVictoryPose(*player, &player->transform().Find("Body")->gameObject());
     auto* jumper = player->AddComponent<JumpGlassController>();
     jumper->startPos = &GameObject::Find("StartPos")->transform();
     jumper->normalColor = GlassLook();
