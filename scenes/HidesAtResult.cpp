@@ -6,20 +6,17 @@
 
 namespace scenes {
 
-namespace {
-
-void StopDrawing(engine::GameObject& object) {
-    for (auto& c : object.components())
-        if (auto* renderer = dynamic_cast<engine::Renderer*>(c.get())) renderer->set_enabled(false);
-    for (engine::Transform* child : object.transform().children()) StopDrawing(child->gameObject());
+void SetDrawing(engine::GameObject& piece, bool drawn) {
+    for (auto& c : piece.components())
+        if (auto* renderer = dynamic_cast<engine::Renderer*>(c.get()); renderer && renderer->enabled() != drawn)
+            renderer->set_enabled(drawn);
+    for (engine::Transform* child : piece.transform().children()) SetDrawing(child->gameObject(), drawn);
 }
-
-}  // namespace
 
 void HidesAtResult::LateUpdate() {
     if (hidden_ || CurrentLevelOutcome() == LevelOutcome::None) return;
     hidden_ = true;
-    StopDrawing(gameObject());
+    SetDrawing(gameObject(), false);
 }
 
 HidesAtResult* AddHidesAtResult(engine::GameObject& piece) { return piece.AddComponent<HidesAtResult>(); }

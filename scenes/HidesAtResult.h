@@ -17,6 +17,9 @@ private:
     bool hidden_ = false;
 };
 
+/// Turns the drawing of `piece` and everything under it on or off (its renderers only).
+void SetDrawing(engine::GameObject& piece, bool drawn);
+
 /// Makes `piece` and everything under it stop drawing at the level's result.
 HidesAtResult* AddHidesAtResult(engine::GameObject& piece);
 

@@ -1,4 +1,5 @@
 #include "scenes/VictoryPose.h"
+#include "scenes/glass_bridge/ClearSight.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 
 #include <initializer_list>
@@ -188,13 +189,18 @@ JumpGlassController* BuildPlayer(const Layers& layers, Timer* clock,
 }
 
 /// The computer contestants wait in rows at the back of the start platform.
-void BuildComputerJumpers(const Layers& layers, const std::shared_ptr<engine::AnimatorController>& controller) {
+void BuildComputerJumpers(const Layers& layers, const std::shared_ptr<engine::AnimatorController>& controller,
+                          JumpGlassController& player) {
     GameObject* group = GameObject::Create("Humans");
+    // They wait behind the player, between it and the camera: none may hide it.
+    auto* sight = player.gameObject().AddComponent<ClearSight>();
+    sight->player = &player.transform();
     for (int i = 0; i < kComputerJumpers; ++i) {
         float x = -2.4f + 1.2f * static_cast<float>(i % 5);
         float z = -4.8f - 1.1f * static_cast<float>(i / 5);
-        BuildJumper("Human (" + std::to_string(i + 1) + ")", &group->transform(), {x, kSurfaceY, z}, layers.contestant,
-                    kTracksuit, controller);
+        GameObject* jumper = BuildJumper("Human (" + std::to_string(i + 1) + ")", &group->transform(),
+                                         {x, kSurfaceY, z}, layers.contestant, kTracksuit, controller);
+        sight->others.emplace_back(&jumper->transform().Find("Body")->gameObject());
     }
     group->AddComponent<HumanController2>();
 }
@@ -294,7 +300,7 @@ void BuildGlassBridgeScene() {
 
     auto controller = MakeJumperController();
     JumpGlassController* player = BuildPlayer(layers, clock, controller);
-    BuildComputerJumpers(layers, controller);
+    BuildComputerJumpers(layers, controller, *player);
     cue->player = player;
     for (GameObject* hint : BuildTips(bridge->transform().GetChild(0), player)) cue->hints.push_back(hint);
     tag->target = &player->transform();
