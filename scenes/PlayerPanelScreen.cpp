@@ -66,8 +66,9 @@ StartPage BuildStartPanel(Transform* parent, const PlayerPanelTexts& texts) {
     Caption("Title", t, texts.title, 120, {0, 520}, {1000, 240});
     Caption("Subtitle", t, texts.subtitle, 46, {0, 300}, {960, 160});
     // The guide lies on a card of its own: the table's captions behind the page do not show through it.
-    GameObject* guideCard = Backdrop(kit::UiElement("Guide", t, kCentre, {0, -20}, {1000, 480}), palette::kGuideCard);
-    Caption("Text", &guideCard->transform(), texts.guide, 50, {0, 0}, {960, 460});
+    // It stops short of the right edge, where the tug of war's gauge stands.
+    GameObject* guideCard = Backdrop(kit::UiElement("Guide", t, kCentre, {-90, -40}, {860, 520}), palette::kGuideCard);
+    Caption("Text", &guideCard->transform(), texts.guide, 50, {0, 0}, {820, 500});
     engine::Button* start = kit::UiButton("startBtn", t, "START", kGo, kCentre, {0, -380}, kButtonSize, kNoAction);
     guideCard->SetActive(false);
     start->gameObject().SetActive(false);
