@@ -11,6 +11,12 @@ bool Button::IsInteractable() const {
     return interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
 }
 
+void Button::Click() {
+    if (!IsInteractable()) return;
+    for (auto& observer : Engine::Current().observers().buttonClicked) observer(gameObject());
+    onClick.Invoke();
+}
+
 bool Button::IsPressed() const {
     const InputFrame& input = Engine::Current().input();
     if (!pressBegunInteractable_ || !input.pointerHeld() || !IsInteractable()) return false;

@@ -18,9 +18,7 @@ public:
     bool interactable = true;
 
     /// What a click does: nothing unless the button is interactable, active and enabled.
-    void Click() {
-        if (IsInteractable()) onClick.Invoke();
-    }
+    void Click();
     /// Interactable, active and enabled, and no canvas group above holds it: a click now would run
     /// the listeners.
     bool IsInteractable() const;

@@ -212,3 +212,19 @@ TEST_F(ButtonClickTest, TheDrawListTellsEachGraphicItsButtonAndWhichIsItsFace) {
     EXPECT_EQ(faces, 1);
     EXPECT_EQ(captions, 1);
 }
+
+TEST_F(ButtonClickTest, TheEngineHearsEveryClickOfAnyButtonBeforeItsListenersAndNoPressThatDoesNotClick) {
+    int clicks = 0;
+    Button* ok = MakeButton("ok", canvas, {0, 0}, {200, 100}, clicks);
+    std::vector<std::string> heard;
+    Engine::Current().observers().buttonClicked.push_back([&](GameObject& button) {
+        heard.push_back(button.name + (clicks == 0 ? " before" : " after"));
+    });
+    PressAt(kCentre);
+    ReleaseAt(kCentre + Vector2{0, -300});  // slid off: no click
+    Tap(kCentre);
+    ok->interactable = false;
+    Tap(kCentre);
+    EXPECT_EQ(heard, std::vector<std::string>{"ok before"});
+    EXPECT_EQ(clicks, 1);
+}
