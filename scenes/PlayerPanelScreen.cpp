@@ -16,8 +16,7 @@ using engine::Transform;
 using engine::Vector2;
 using namespace style;
 
-/// The first control of the start page and the result pages' first control sit here, above the
-/// bottom edge, where a thumb reaches.
+/// The first control of the start page sits here, above the bottom edge, where a thumb reaches.
 constexpr Vector2 kBottomButtonAt{0, 330};
 
 namespace palette {
