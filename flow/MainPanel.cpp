@@ -11,10 +11,19 @@ MainPanel* MainPanel::Find() {
 }
 
 void MainPanel::Awake() {
-    AddLevelOutcomeReader(*this, [this] {
-        if (Showing(_win)) return LevelOutcome::Win;
-        if (Showing(_lose)) return LevelOutcome::Lose;
-        return LevelOutcome::None;
+    // The level's own components show the pages (runners, jumpers, the clock): they activate them.
+    AddResultPages(*this, {
+        .read = [this] {
+            if (Showing(_win)) return LevelOutcome::Win;
+            if (Showing(_lose)) return LevelOutcome::Lose;
+            return LevelOutcome::None;
+        },
+        .show = [this](LevelOutcome outcome) { SetShown(outcome == LevelOutcome::Win ? _win : _lose, true); },
+        .mainControl = [this](LevelOutcome outcome) {
+            return outcome == LevelOutcome::Win ? ControlOn(_win, result_controls::kNext)
+                                                : ControlOn(_lose, result_controls::kRetry);
+        },
+        .adControl = [this] { return ControlOn(_lose, result_controls::kSkip); },
     });
 }
 

@@ -39,10 +39,21 @@ void PlayerPanel::Awake() {
     Init();
     AfterInit();
     engine::Application::set_targetFrameRate(60);
-    AddLevelOutcomeReader(*this, [this] {
-        if (Showing(mSuccessHeadTitle)) return LevelOutcome::Win;
-        if (Showing(mFailHeadTitle)) return LevelOutcome::Lose;
-        return LevelOutcome::None;
+    // The level sends UIGameWin or UIGameFail through the game event bag; the panel answers with these.
+    AddResultPages(*this, {
+        .read = [this] {
+            if (Showing(mSuccessHeadTitle)) return LevelOutcome::Win;
+            if (Showing(mFailHeadTitle)) return LevelOutcome::Lose;
+            return LevelOutcome::None;
+        },
+        .show = [this](LevelOutcome outcome) { outcome == LevelOutcome::Win ? UIGameWin() : UIGameFail(); },
+        .mainControl = [this](LevelOutcome outcome) -> engine::GameObject* {
+            const engine::Ref<engine::Button>& control = outcome == LevelOutcome::Win ? mSuccessBtn : mFailBtn;
+            return control ? &control->gameObject() : nullptr;
+        },
+        .adControl = [this]() -> engine::GameObject* {
+            return mRewardVideoBtn ? &mRewardVideoBtn->gameObject() : nullptr;
+        },
     });
 }
 

@@ -26,7 +26,7 @@ public:
     void OnEnable() override;
 };
 
-/// Puts a LoseLine on the "Subtitle" of `losePage` (a page built by kit::UiLosePage), choosing
+/// Puts a LoseLine on the "Subtitle" of `losePage` (a page built by kit::UiLosePage, ResultPage.h), choosing
 /// between `lostInPlay` and `timeUp`; the caller tells it how to read the clock.
 LoseLine* AddLoseLine(engine::GameObject& losePage, std::string lostInPlay, std::string timeUp);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "scenes/LoseLine.h"
+#include "scenes/ResultPage.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
 
@@ -83,7 +84,7 @@ MainPanel* BuildMainPanel(Transform* canvas, const MainPanelTexts& texts, Timer*
     panel->_text2 = tips.second;
     panel->_win = kit::UiWinPage("Win", t, texts.winSubtitle, Calls(handle, &MainPanel::Next),
                                  Calls(handle, &MainPanel::Retry));
-    panel->_lose = kit::UiLosePage("Lose", t, "ELIMINATED", texts.loseSubtitle, Calls(handle, &MainPanel::Retry),
+    panel->_lose = kit::UiLosePage("Lose", t, texts.loseSubtitle, Calls(handle, &MainPanel::Retry),
                                    Calls(handle, &MainPanel::Skip));
     AddLoseLine(*panel->_lose, texts.loseSubtitle, texts.timeUpSubtitle)->clock = clock;
     return panel;

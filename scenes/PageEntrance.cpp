@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -9,13 +10,28 @@ namespace scenes {
 
 void PageEntrance::OnEnable() {
     shownSec_ = 0;
+    // Whatever the finger did before the page showed, the hold outlasts a rest.
+    liftedSec_ = 0;
+    pressMayClick_ = false;
     Show(0);
 }
 
 void PageEntrance::Update() {
-    if (settled()) return;
-    shownSec_ += engine::Time::unscaledDeltaTime();
-    Show(std::min(shownSec_ / kBeatSec, 1.0f));
+    const float dt = engine::Time::unscaledDeltaTime();
+    WatchPresses(dt);
+    shownSec_ = std::min(shownSec_ + dt, kBeatSec);
+    Show(std::clamp((shownSec_ - kHoldSec) / kFadeSec, 0.0f, 1.0f));
+}
+
+void PageEntrance::WatchPresses(float dtSec) {
+    using engine::Input::GetMouseButton;
+    using engine::Input::GetMouseButtonDown;
+    if (GetMouseButtonDown(0)) {
+        pressMayClick_ = liftedSec_ >= kCalmSec;
+        liftedSec_ = 0;
+    } else if (!GetMouseButton(0)) {
+        liftedSec_ += dtSec;
+    }
 }
 
 void PageEntrance::Show(float shown) {
@@ -25,7 +41,8 @@ void PageEntrance::Show(float shown) {
     transform().set_localScale({scale, scale, 1});
     if (!group) return;
     group->alpha = eased;
-    group->interactable = shown >= 1;
+    const bool held = engine::Input::GetMouseButton(0);
+    group->interactable = settled() && (held ? pressMayClick_ : liftedSec_ >= kCalmSec);
 }
 
 PageEntrance* AddPageEntrance(engine::GameObject& page) {

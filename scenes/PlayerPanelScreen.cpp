@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "scenes/PageEntrance.h"
+#include "scenes/ResultPage.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
 
@@ -16,19 +16,15 @@ using engine::Transform;
 using engine::Vector2;
 using namespace style;
 
-/// The first control of the start page and the result pages' first control sit here, above the
-/// bottom edge, where a thumb reaches.
+/// The first control of the start page sits here, above the bottom edge, where a thumb reaches.
 constexpr Vector2 kBottomButtonAt{0, 330};
 
 namespace palette {
-constexpr Color kGold{0.85f, 0.62f, 0.12f};
 constexpr Color kPill{0, 0, 0, 0.55f};
 constexpr Color kCoin{1.00f, 0.80f, 0.20f};
 constexpr Color kCoinMark{0.45f, 0.30f, 0.02f};
 constexpr Color kStartShade{0, 0, 0, 0.45f};
 constexpr Color kGuideCard{0.05f, 0.05f, 0.08f, 0.90f};
-constexpr Color kWinBanner{0.04f, 0.30f, 0.18f, 0.85f};
-constexpr Color kFailBanner{0.35f, 0.02f, 0.06f, 0.85f};
 }  // namespace palette
 
 /// A control whose handler the panel adds when it is created.
@@ -69,8 +65,9 @@ StartPage BuildStartPanel(Transform* parent, const PlayerPanelTexts& texts) {
     Caption("Title", t, texts.title, 120, {0, 520}, {1000, 240});
     Caption("Subtitle", t, texts.subtitle, 46, {0, 300}, {960, 160});
     // The guide lies on a card of its own: the table's captions behind the page do not show through it.
-    GameObject* guideCard = Backdrop(kit::UiElement("Guide", t, kCentre, {0, -20}, {1000, 480}), palette::kGuideCard);
-    Caption("Text", &guideCard->transform(), texts.guide, 50, {0, 0}, {960, 460});
+    // It stops short of the right edge, where the tug of war's gauge stands.
+    GameObject* guideCard = Backdrop(kit::UiElement("Guide", t, kCentre, {-90, -40}, {860, 520}), palette::kGuideCard);
+    Caption("Text", &guideCard->transform(), texts.guide, 50, {0, 0}, {820, 500});
     engine::Button* start = kit::UiButton("startBtn", t, "START", kGo, kCentre, {0, -380}, kButtonSize, kNoAction);
     guideCard->SetActive(false);
     start->gameObject().SetActive(false);
@@ -80,16 +77,6 @@ StartPage BuildStartPanel(Transform* parent, const PlayerPanelTexts& texts) {
 /// A dark rounded-looking pill at the top of the screen holding one label.
 GameObject* Pill(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     return Backdrop(kit::UiElement(name, parent, anchor, position, size), palette::kPill);
-}
-
-/// A banner under the top edge: a big title and a line under it. Hidden until the level ends.
-void BuildBanner(const char* name, Transform* top, Color tint, const char* title, const char* subtitle) {
-    GameObject* banner = Backdrop(kit::UiElement(name, top, kTopCentre, {0, -520}, {1000, 420}), tint);
-    Transform* t = &banner->transform();
-    Caption("Title", t, title, 130, {0, 60}, {960, 200});
-    Caption("Subtitle", t, subtitle, 48, {0, -110}, {940, 140});
-    AddPageEntrance(*banner);
-    banner->SetActive(false);
 }
 
 void BuildTop(Transform* root, const PlayerPanelTexts& texts) {
@@ -108,8 +95,9 @@ void BuildTop(Transform* root, const PlayerPanelTexts& texts) {
     Caption("value", &fps->transform(), "60 FPS", 40, {0, 0}, {200, 80});
     fps->SetActive(false);
 
-    BuildBanner("winHeadTitle", top, palette::kWinBanner, "YOU WIN!", texts.winSubtitle);
-    BuildBanner("failHeadTile", top, palette::kFailBanner, "ELIMINATED", texts.failSubtitle);
+    // The result pages' headings cover the screen, as every level's result page does.
+    kit::ResultHeading("winHeadTitle", top, true, kit::kWinHeading, texts.winSubtitle);
+    kit::ResultHeading("failHeadTile", top, false, kit::kLoseHeading, texts.failSubtitle);
 }
 
 /// The bottom controls; the panel adds its own handlers to them when it is created.
@@ -122,20 +110,12 @@ void BuildBottom(Transform* root, const StartPage& start) {
                  if (button) button->SetActive(true);
              });
 
-    GameObject* win = kit::UiElement("winConfirmBtn", bottom, kBottomCentre, kBottomButtonAt, kButtonSize);
-    kit::UiButton("next", &win->transform(), "NEXT LEVEL", kGo, kCentre, {0, 0}, kButtonSize, kNoAction);
-    AddPageEntrance(*win);
-    win->SetActive(false);
-
-    // Try again where the other pages have their first control; the rewarded video above it. The video
+    // The result pages' controls where every level's result page has them; the rewarded video
     // moves the player on (or reloads the level), so it is named for skipping, as on the other levels.
-    GameObject* fail = kit::UiElement("failConfirmBtn", bottom, kBottomCentre, kBottomButtonAt + Vector2{0, 100},
-                                 {kButtonSize.x, 350});
-    Transform* f = &fail->transform();
-    kit::UiButton("tryAgain", f, "TRY AGAIN", kPink, kCentre, {0, -100}, kButtonSize, kNoAction);
-    kit::UiButton("watchVideoRevive", f, "SKIP (WATCH AD)", palette::kGold, kCentre, {0, 100}, kButtonSize, kNoAction);
-    AddPageEntrance(*fail);
-    fail->SetActive(false);
+    kit::ResultControls("winConfirmBtn", bottom, {"next", kit::kNextCaption, kNoAction}, std::nullopt, false);
+    kit::ResultControls("failConfirmBtn", bottom, {"tryAgain", kit::kRetryCaption, kNoAction},
+                        kit::ResultControl{"watchVideoRevive", kit::kSkipCaption, kNoAction}, true);
+    kit::WinConfetti(root);
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 //   PlayerPanel/top/levelTitle/levelValue  "LEVEL n", shown once the guide button is pressed
 //   PlayerPanel/top/coin/cointext          the coin count
 //   PlayerPanel/top/fps                    a frame-rate label, hidden
-//   PlayerPanel/top/winHeadTitle           win banner (hidden); failHeadTile: fail banner (hidden)
+//   PlayerPanel/top/winHeadTitle           the win page's heading (hidden); failHeadTile: the fail page's
 //   PlayerPanel/bottom/guideBtn            first control of the start page: shows the guide
 //   PlayerPanel/bottom/winConfirmBtn/next
-//   PlayerPanel/bottom/failConfirmBtn/tryAgain and watchVideoRevive ("SKIP (WATCH AD)", a rewarded video)
-// The banners and the confirm groups come in when they show (PageEntrance).
+//   PlayerPanel/bottom/failConfirmBtn/tryAgain and watchVideoRevive ("SKIP LEVEL", a rewarded video)
+// The result pages are the one result page of every level (ResultPage.h), their headings under
+// top and their controls under bottom; each part comes in when it shows (PageEntrance).
 // Starting takes two presses, as on the other levels' start and tips pages: the guide button, which
 // shows the level title, the guide and the start control "startBtn"; then startBtn, bound to
 // PlayerPanel::UIGameStart.

@@ -1,7 +1,6 @@
 #include "scenes/SceneKit.h"
 
 #include "platform/physics/BoxCollider.h"
-#include "scenes/PageEntrance.h"
 #include "scenes/ScreenStyle.h"
 
 namespace scenes::kit {
@@ -120,34 +119,6 @@ GameObject* UiStartPage(std::string name, engine::Transform* parent, float shade
     UiButton("StartButton", t, "TAP TO START", style::kGo, style::kCentre, {0, startY}, style::kButtonSize,
              std::move(onStart));
     return page;
-}
-
-GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
-                         const char* subtitle, PageControl first, PageControl second) {
-    constexpr Vector2 kCentre{0.5f, 0.5f}, kButtonSize{620, 150};
-    GameObject* page = UiCover(std::move(name), parent, tint);
-    engine::Transform* t = &page->transform();
-    UiLabel("Title", t, title, 130, engine::Color::white(), kCentre, {0, 380}, {1000, 200});
-    UiLabel("Subtitle", t, subtitle, 52, engine::Color::white(), kCentre, {0, 200}, {960, 160});
-    UiButton(first.name, t, first.caption, first.color, kCentre, {0, -240}, kButtonSize, std::move(first.onClick));
-    UiButton(second.name, t, second.caption, second.color, kCentre, {0, -440}, kButtonSize, std::move(second.onClick));
-    AddPageEntrance(*page);
-    page->SetActive(false);
-    return page;
-}
-
-GameObject* UiWinPage(std::string name, engine::Transform* parent, const char* subtitle, std::function<void()> onNext,
-                      std::function<void()> onRetry) {
-    return UiResultPage(std::move(name), parent, {0.04f, 0.30f, 0.18f, 0.80f}, "YOU WIN!", subtitle,
-                        {"Next", "NEXT LEVEL", style::kGo, std::move(onNext)},
-                        {"Retry", "PLAY AGAIN", style::kGrey, std::move(onRetry)});
-}
-
-GameObject* UiLosePage(std::string name, engine::Transform* parent, const char* title, const char* subtitle,
-                       std::function<void()> onRetry, std::function<void()> onSkip) {
-    return UiResultPage(std::move(name), parent, {0.35f, 0.02f, 0.06f, 0.80f}, title, subtitle,
-                        {"Retry", "RETRY", style::kPink, std::move(onRetry)},
-                        {"Skip", "SKIP LEVEL (AD)", style::kGrey, std::move(onSkip)});
 }
 
 }  // namespace scenes::kit

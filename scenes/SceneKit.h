@@ -102,28 +102,4 @@ engine::GameObject* UiStartPage(std::string name, engine::Transform* parent, flo
                                 std::initializer_list<PageLine> lines, float startY, std::function<void()> onStart,
                                 std::optional<PageCard> card = std::nullopt);
 
-/// One control of a result page.
-struct PageControl {
-    const char* name;
-    const char* caption;
-    engine::Color color;
-    std::function<void()> onClick;
-};
-
-/// A result page covering its parent, hidden until a level shows it: a tinted cover, a title, a
-/// line under it and two controls, the first above the second. It comes in when it shows (see
-/// PageEntrance): its controls take presses after a beat.
-engine::GameObject* UiResultPage(std::string name, engine::Transform* parent, engine::Color tint, const char* title,
-                                 const char* subtitle, PageControl first, PageControl second);
-
-/// The win page of a level screen: "YOU WIN!" over `subtitle`, then NEXT LEVEL and PLAY AGAIN.
-/// (Next only makes sense after a win.)
-engine::GameObject* UiWinPage(std::string name, engine::Transform* parent, const char* subtitle,
-                              std::function<void()> onNext, std::function<void()> onRetry);
-
-/// The lose page of a level screen: `title` over `subtitle`, then RETRY and SKIP LEVEL (AD). (Skip,
-/// a rewarded video, only after a loss.)
-engine::GameObject* UiLosePage(std::string name, engine::Transform* parent, const char* title, const char* subtitle,
-                               std::function<void()> onRetry, std::function<void()> onSkip);
-
 }  // namespace scenes::kit

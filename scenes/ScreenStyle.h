@@ -8,9 +8,9 @@
 namespace scenes::style {
 
 // Controls.
-inline constexpr engine::Color kGo{0.10f, 0.58f, 0.44f};    // start, next
-inline constexpr engine::Color kPink{0.90f, 0.22f, 0.42f};  // retry after a loss
+inline constexpr engine::Color kGo{0.10f, 0.58f, 0.44f};    // start, and the main control of every result page
 inline constexpr engine::Color kGrey{0.35f, 0.35f, 0.38f};  // the second choice of a page
+inline constexpr engine::Color kAd{0.85f, 0.62f, 0.12f};     // a control that plays an advertisement
 inline constexpr engine::Color kWhite = engine::Color::white();
 inline constexpr engine::Vector2 kButtonSize{620, 150};
 

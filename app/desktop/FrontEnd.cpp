@@ -32,6 +32,7 @@ FrontEnd::FrontEnd(const CommandLine& commandLine, GameContent content)
     // A person closes advertisements; a scripted or bot run lets them close by themselves too.
     engine::Ads::MobileAds::service().set_autoClose(Unattended(commandLine.session) || recording);
     adOverlay_.set_closable(!recording);
+    sceneFade_.Attach();
 }
 
 std::unique_ptr<FrontEnd> FrontEnd::Open(const CommandLine& commandLine, GameContent content, std::ostream& err) {
@@ -139,6 +140,7 @@ void FrontEnd::Draw() {
     // Figures are posed only for a frame that is drawn: a headless game never poses them.
     engine::Engine::Current().GetSystem<engine::PoseSystem>().PoseAll();
     renderer_->Draw(drawableWidth_, drawableHeight_, view_);
+    sceneFade_.Draw(renderer_->ui());
     adOverlay_.Update();
     adOverlay_.Draw(renderer_->ui());
     if (waitingForTap_)

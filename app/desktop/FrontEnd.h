@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/desktop/SceneFade.h"
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/AudioOut.h"
 #include "app/desktop/DesktopInput.h"
@@ -84,6 +85,7 @@ private:
     GameSession session_;
     DesktopInput devices_;
     AdOverlay adOverlay_;
+    SceneFade sceneFade_;  // registered with the session's engine: lives as long as it
     std::vector<engine::AudioVoice> voices_;
     int drawableWidth_ = 0, drawableHeight_ = 0;
     float pixelsPerUnitY_ = 1;

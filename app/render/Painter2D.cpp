@@ -1,5 +1,6 @@
 #include "app/render/Painter2D.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace app {
@@ -11,21 +12,35 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform vec2 uViewSize;
 out vec2 vUv;
+out vec2 vPosition;
 void main() {
     vUv = aUv;
+    vPosition = aPosition;
     gl_Position = vec4(aPosition / uViewSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* kFragmentShader = R"(
 in vec2 vUv;
+in vec2 vPosition;
 uniform vec4 uColor;
 uniform int uMode;
 uniform sampler2D uTexture;
+uniform vec4 uShape;  // the rounded rectangle: x0, y0, x1, y1
+uniform float uRadius;
+uniform float uSoft;
 out vec4 fragColor;
 void main() {
     float alpha = 1.0;
     if (uMode == 1) alpha = texture(uTexture, vUv).a;
+    if (uMode == 2) {
+        // Signed distance to the rounded rectangle, negative inside.
+        vec2 centre = (uShape.xy + uShape.zw) * 0.5;
+        vec2 halfSize = (uShape.zw - uShape.xy) * 0.5;
+        vec2 q = abs(vPosition - centre) - (halfSize - vec2(uRadius));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+        alpha = clamp(0.5 - d / uSoft, 0.0, 1.0);
+    }
     fragColor = vec4(uColor.rgb, uColor.a * alpha);
 }
 )";
@@ -37,7 +52,10 @@ Painter2D::Painter2D()
       quad_(sizeof(QuadVertex), {{2, offsetof(QuadVertex, position)}, {2, offsetof(QuadVertex, uv)}}, GL_DYNAMIC_DRAW),
       viewSize_(shader_.Uniform("uViewSize")),
       color_(shader_.Uniform("uColor")),
-      mode_(shader_.Uniform("uMode")) {}
+      mode_(shader_.Uniform("uMode")),
+      shape_(shader_.Uniform("uShape")),
+      radius_(shader_.Uniform("uRadius")),
+      soft_(shader_.Uniform("uSoft")) {}
 
 void Painter2D::Begin(int viewWidthPx, int viewHeightPx) {
     shader_.Use();
@@ -54,6 +72,17 @@ void Painter2D::Texture(const engine::Rect& rect, GLuint texture, engine::Color 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     Quad(rect, tint, Mode::Textured);
+}
+
+void Painter2D::RoundedFill(const engine::Rect& rect, engine::Color color, float radiusPx, float softPx) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    softPx = std::max(softPx, 1.0f);
+    radiusPx = std::clamp(radiusPx, 0.0f, std::min(rect.width, rect.height) / 2);
+    glUniform4f(shape_, rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax());
+    glUniform1f(radius_, radiusPx);
+    glUniform1f(soft_, softPx);
+    // The quad reaches past the shape by the soft edge, where it fades out.
+    Quad({rect.x - softPx, rect.y - softPx, rect.width + 2 * softPx, rect.height + 2 * softPx}, color, Mode::Rounded);
 }
 
 void Painter2D::Quad(const engine::Rect& rect, engine::Color color, Mode mode) {

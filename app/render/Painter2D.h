@@ -1,5 +1,6 @@
 // Painter2D: fills rectangles of the game view with a colour or a tinted texture, in game pixels
-// (y up from the bottom), blended over what is there.
+// (y up from the bottom), blended over what is there; rectangles with rounded corners and soft
+// edges too (a button's face and its shadow).
 #pragma once
 
 #include "app/render/Gl.h"
@@ -20,9 +21,12 @@ public:
     void Fill(const engine::Rect& rect, engine::Color color);
     /// `texture`'s alpha times `tint`; its first row goes at the top of `rect`.
     void Texture(const engine::Rect& rect, GLuint texture, engine::Color tint);
+    /// `rect` with corners of `radiusPx`, its edge fading out over `softPx` outside it (1: a crisp,
+    /// smooth edge; more: a shadow's blur).
+    void RoundedFill(const engine::Rect& rect, engine::Color color, float radiusPx, float softPx = 1);
 
 private:
-    enum class Mode { Flat = 0, Textured = 1 };
+    enum class Mode { Flat = 0, Textured = 1, Rounded = 2 };
     void Quad(const engine::Rect& rect, engine::Color color, Mode mode);
 
     struct QuadVertex {
@@ -32,7 +36,7 @@ private:
 
     Shader shader_;
     VertexArray quad_;
-    GLint viewSize_ = -1, color_ = -1, mode_ = -1;
+    GLint viewSize_ = -1, color_ = -1, mode_ = -1, shape_ = -1, radius_ = -1, soft_ = -1;
 };
 
 }  // namespace app

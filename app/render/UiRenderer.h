@@ -1,5 +1,6 @@
 // UiRenderer: draws the UI canvases over the scene — images as coloured rectangles (sliders'
-// fills and buttons are images too) and texts in their rectangles by their alignment.
+// fills are images too), a button's face rounded over a soft shadow, sunk and darker while a
+// finger is on it, and texts in their rectangles by their alignment.
 #pragma once
 
 #include <string_view>
@@ -28,7 +29,14 @@ public:
     /// After everything of the frame is drawn: lets go of texts no longer shown.
     void EndFrame();
 
+    static constexpr float kPressedScale = 0.95f;
+    static constexpr float kPressedShade = 0.75f;  // a pressed face's colour, times this
+    static constexpr float kCornerShare = 0.22f;   // a face's corner radius, of its shorter side
+
 private:
+    static engine::Rect ShrinkAbout(const engine::Rect& box, const engine::Rect& around, float scale);
+    void DrawButtonFace(const engine::Rect& referenceBox, engine::Color color, bool pressed);
+
     Painter2D painter_;
     GameViewport view_;
     TextCache texts_;

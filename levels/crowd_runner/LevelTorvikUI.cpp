@@ -11,11 +11,8 @@
 using LevelTorvik::Scripts::LevelTorvikController;
 
 void LevelTorvikUI::Awake() {
-    AddLevelOutcomeReader(*this, [this] {
-        if (Showing(completePanel)) return LevelOutcome::Win;
-        if (Showing(failedPanel)) return LevelOutcome::Lose;
-        return LevelOutcome::None;
-    });
+    // The level's controller calls GameComplete or GameFailed when it ends.
+    AddResultPages(*this, CompleteAndFailedPages(*this));
 }
 
 void LevelTorvikUI::Start() { mCanvasRT = GetComponent<engine::RectTransform>(); }

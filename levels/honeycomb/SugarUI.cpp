@@ -22,11 +22,8 @@ void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
 }  // namespace
 
 void SugarUI::Awake() {
-    AddLevelOutcomeReader(*this, [this] {
-        if (Showing(completePanel)) return LevelOutcome::Win;
-        if (Showing(failedPanel)) return LevelOutcome::Lose;
-        return LevelOutcome::None;
-    });
+    // The level's controller calls GameComplete or GameFailed when it ends.
+    AddResultPages(*this, CompleteAndFailedPages(*this));
 }
 
 void SugarUI::GameStart() {

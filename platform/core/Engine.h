@@ -48,6 +48,8 @@ struct EngineObservers {
     std::vector<std::function<void(GameObject&, bool active)>> activeChanged;
     std::vector<std::function<void(int buildIndex)>> sceneLoaded;
     std::vector<std::function<void(float timeScale)>> timeScaleChanged;
+    /// A button clicked (its listeners are about to run): where a click's sound is hooked.
+    std::vector<std::function<void(GameObject& button)>> buttonClicked;
 };
 
 class Engine {

@@ -4,6 +4,7 @@
 // below it): a button with no graphic cannot be clicked by the pointer. A pointer click counts only
 // when its press began while the button was interactable: a finger already down when a page
 // appears, or pressed while the page still holds its controls, does not click on release.
+// While a finger that may click it is on it, it shows pressed (IsPressed): slid off, it does not.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -17,12 +18,13 @@ public:
     bool interactable = true;
 
     /// What a click does: nothing unless the button is interactable, active and enabled.
-    void Click() {
-        if (IsInteractable()) onClick.Invoke();
-    }
+    void Click();
     /// Interactable, active and enabled, and no canvas group above holds it: a click now would run
     /// the listeners.
     bool IsInteractable() const;
+    /// A press that will click on release is on the button now: it went down here while the button
+    /// was interactable, and the finger is still held over it.
+    bool IsPressed() const;
 
     void Awake() override;
     void OnPointerDown(PointerEventData& event) override;

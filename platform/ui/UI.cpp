@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerService.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UILayout.h"
 #include "platform/ui/UIRegistry.h"
 
@@ -76,10 +77,17 @@ GameObject* FindByPath(std::string_view path) {
 
 void CollectDrawList(std::vector<DrawItem>& out) {
     out.clear();
-    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas&, float alpha) {
+    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas& canvas, float alpha) {
+        const Button* button = nullptr;
+        Rect buttonRect;
+        if (GameObject* target = PressTargetFor(object, canvas); target != &object || target->GetComponent<Button>()) {
+            button = target->GetComponent<Button>();
+            if (auto* rect = target->GetComponent<RectTransform>()) buttonRect = rect->ScreenRect();
+        }
         for (auto& c : object.components())
             if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled())
-                out.push_back({g, layout.screenRect(), layout.space.scale.y, alpha});
+                out.push_back({g, layout.screenRect(), layout.space.scale.y, alpha, button, buttonRect,
+                               button && &button->gameObject() == &object});
     });
 }
 

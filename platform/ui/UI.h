@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Button;
 class GameObject;
 class Graphic;
 
@@ -25,6 +26,12 @@ struct DrawItem {
     float pixelsPerUnit;
     /// What the canvas groups above it multiply the graphic's alpha by.
     float alpha = 1;
+    /// The button the graphic belongs to (on its object or above it), or nullptr; with the
+    /// button's rectangle, so a pressed button's face and caption shrink about one centre.
+    const Button* button = nullptr;
+    Rect buttonRect;
+    /// The graphic is the button's own face (on the button's object), not its caption.
+    bool buttonFace = false;
 };
 
 /// Fills `out` (cleared first) with every active, enabled graphic of every active, enabled root

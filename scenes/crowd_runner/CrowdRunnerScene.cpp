@@ -1,3 +1,4 @@
+#include "scenes/VictoryPose.h"
 #include "scenes/crowd_runner/CrowdRunnerScene.h"
 
 #include <algorithm>
@@ -328,6 +329,8 @@ void BuildCrowdRunnerScene() {
     const float facing = engine::Quaternion::LookRotation(enemyAt - playerAt).eulerAngles().y;
     LevelTorvikGiant* playerGiant =
         BuildGiant("PlayerGiant", playerAt, facing, 0, palette::kPlayerGiant, LevelTorvikGiant::kBaseAttackSpeed);
+    // The last giant standing celebrates in the drawing only: its logic has no win state.
+    AddVictoryPose(playerGiant->gameObject(), &playerGiant->transform().Find("Body")->gameObject());
     LevelTorvikGiant* enemyGiant = BuildGiant("EnemyGiant", enemyAt, facing + 180, LevelTorvikController::kGiantScale,
                                               palette::kEnemyGiant, kEnemyGiantAttackSpeed);
     playerGiant->againstGiant = enemyGiant;

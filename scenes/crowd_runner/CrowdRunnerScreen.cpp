@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 #include "scenes/MainPanelScreen.h"
+#include "scenes/ResultPage.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
 
@@ -74,7 +75,7 @@ LevelTorvikUI* BuildCrowdRunnerScreen() {
     ui->completePanel = kit::UiWinPage("CompletePanel", t, "Your giant stands alone.",
                                        Calls(screen, &LevelTorvikUI::OnNextBtnClick),
                                        Calls(screen, &LevelTorvikUI::OnRetryBtnClick));
-    ui->failedPanel = kit::UiLosePage("FailedPanel", t, "YOU LOST", "Pick the bigger gates, and tap faster.",
+    ui->failedPanel = kit::UiLosePage("FailedPanel", t, "Your crowd fell short.",
                                       Calls(screen, &LevelTorvikUI::OnRetryBtnClick),
                                       Calls(screen, &LevelTorvikUI::OnSkipBtnClick));
     return ui;

@@ -1,3 +1,5 @@
+#include "scenes/VictoryPose.h"
+#include "scenes/glass_bridge/ClearSight.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 
 #include <initializer_list>
@@ -56,7 +58,6 @@ constexpr Color kFrame{0.58f, 0.62f, 0.68f};
 constexpr Color kGlassTip{1.00f, 0.86f, 0.25f, 0.85f};
 constexpr Color kShard{0.78f, 0.93f, 1.00f, 0.60f};
 constexpr Color kPlayerSuit{0.15f, 0.45f, 0.75f};
-constexpr Color kMarker{1.00f, 0.85f, 0.10f};
 constexpr Color kHint{0.96f, 0.98f, 1.00f};
 constexpr Color kTooFar{0.90f, 0.10f, 0.12f};
 }  // namespace palette
@@ -225,8 +226,8 @@ JumpGlassController* BuildPlayer(const Layers& layers, Timer* clock,
                                  const std::shared_ptr<engine::AnimatorController>& controller) {
     GameObject* player = BuildJumper("Player", nullptr, kPlayerSpawn, layers.contestant, palette::kPlayerSuit, controller);
     player->tag = "Player";
-    Shape("Marker", player->transform().Find("Body"), PrimitiveMesh::Sphere, palette::kMarker, {0, 2.25f, 0},
-          {0.22f, 0.22f, 0.22f});
+    // The player's jumper has no win state of its own: it celebrates in the drawing only.
+    AddVictoryPose(*player, &player->transform().Find("Body")->gameObject());
     auto* jumper = player->AddComponent<JumpGlassController>();
     jumper->startPos = &GameObject::Find("StartPos")->transform();
     jumper->normalColor = GlassLook();
@@ -236,13 +237,18 @@ JumpGlassController* BuildPlayer(const Layers& layers, Timer* clock,
 }
 
 /// The computer contestants wait in rows at the back of the start platform.
-void BuildComputerJumpers(const Layers& layers, const std::shared_ptr<engine::AnimatorController>& controller) {
+void BuildComputerJumpers(const Layers& layers, const std::shared_ptr<engine::AnimatorController>& controller,
+                          JumpGlassController& player) {
     GameObject* group = GameObject::Create("Humans");
+    // They wait behind the player, between it and the camera: none may hide it.
+    auto* sight = player.gameObject().AddComponent<ClearSight>();
+    sight->player = &player.transform();
     for (int i = 0; i < kComputerJumpers; ++i) {
         float x = -2.4f + 1.2f * static_cast<float>(i % 5);
         float z = -4.8f - 1.1f * static_cast<float>(i / 5);
-        BuildJumper("Human (" + std::to_string(i + 1) + ")", &group->transform(), {x, kSurfaceY, z}, layers.contestant,
-                    kTracksuit, controller);
+        GameObject* jumper = BuildJumper("Human (" + std::to_string(i + 1) + ")", &group->transform(),
+                                         {x, kSurfaceY, z}, layers.contestant, kTracksuit, controller);
+        sight->others.emplace_back(&jumper->transform().Find("Body")->gameObject());
     }
     group->AddComponent<HumanController2>();
 }
@@ -381,7 +387,7 @@ void BuildGlassBridgeScene() {
 
     auto controller = MakeJumperController();
     JumpGlassController* player = BuildPlayer(layers, clock, controller);
-    BuildComputerJumpers(layers, controller);
+    BuildComputerJumpers(layers, controller, *player);
     cue->player = player;
     for (GameObject* hint : BuildTips(bridge->transform().GetChild(0), player)) cue->hints.push_back(hint);
     tag->target = &player->transform();

@@ -26,7 +26,7 @@ inline constexpr const char* kFailedSkipPath = "Canvas/SugarUI/FailedPanel/Skip"
 inline constexpr const char* kFailedLinePath = "Canvas/SugarUI/FailedPanel/Subtitle";
 /// What the failed page's line says: the candy cracked, or the clock ran out.
 inline constexpr const char* kCrackedLine = "The candy cracked.";
-inline constexpr const char* kTimeUpLine = "The time ran out.";
+inline constexpr const char* kTimeUpLine = "The clock ran out.";
 /// The object of the needle (SugarController) and the parent of the shapes.
 inline constexpr const char* kNeedleName = "Needle";
 inline constexpr const char* kCandyName = "Candy";

@@ -3,6 +3,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "scenes/LoseLine.h"
+#include "scenes/ResultPage.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
 #include "scenes/honeycomb/CarvingMeter.h"
@@ -118,7 +119,7 @@ SugarUI* BuildSugarScreen(Transform* canvas, SugarController* carving) {
     screen->completePanel = kit::UiWinPage("CompletePanel", t, "The shape came out whole.",
                                            Calls(handle, &SugarUI::OnNextBtnClick),
                                            Calls(handle, &SugarUI::OnRetryBtnClick));
-    screen->failedPanel = kit::UiLosePage("FailedPanel", t, "ELIMINATED", kCrackedLine,
+    screen->failedPanel = kit::UiLosePage("FailedPanel", t, kCrackedLine,
                                           Calls(handle, &SugarUI::OnRetryBtnClick),
                                           Calls(handle, &SugarUI::OnSkipBtnClick));
     // The page says how the level was lost: the clock, hidden with the in-game page, read "00 00".

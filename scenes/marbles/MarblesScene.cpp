@@ -1,3 +1,5 @@
+#include "scenes/FadesAtResult.h"
+#include "scenes/HidesAtResult.h"
 #include "scenes/marbles/MarblesScene.h"
 
 #include <algorithm>
@@ -65,6 +67,7 @@ constexpr Color kBowl{0.20f, 0.16f, 0.14f};
 constexpr Color kSmoke{0.85f, 0.85f, 0.88f, 0.8f};
 constexpr Color kEnemySuit{0.55f, 0.55f, 0.50f};
 constexpr Color kPill{0, 0, 0, 0.55f};
+constexpr Color kPrompt{0.04f, 0.04f, 0.06f, 0.94f};
 }  // namespace palette
 
 constexpr float kMarbleSize = 0.2f;       // world units across: rows of the open hand are 0.2 apart
@@ -123,6 +126,7 @@ struct Hands {
 Hands BuildHands(Transform* referee) {
     GameObject* root = Empty("HandMgr", referee);
     Transform* myself = &Empty("myself", &root->transform())->transform();
+    AddHidesAtResult(myself->gameObject());
     PressingHand("mybeat", myself, palette::kSkin);
     OpenHand("myrelease", myself, kMyPalmAt, palette::kSkin, HandFacing::AwayFromPlayer);
     Fist("myfist", myself, kMyFistAt, palette::kSkin, HandFacing::AwayFromPlayer);
@@ -148,6 +152,7 @@ struct Buttons {
 Buttons BuildButtons(Transform* referee) {
     GameObject* root = Empty("ButtonMgr", referee);
     Transform* myself = &Empty("myself", &root->transform())->transform();
+    AddHidesAtResult(myself->gameObject());
     Button3D("odd", myself, {-1.15f, kButtonY, -0.45f}, palette::kOdd)->AddComponent<MyOddBtn>();
     Button3D("even", myself, {1.15f, kButtonY, -0.45f}, palette::kEven)->AddComponent<MyEvenBtn>();
     Button3D("ok", myself, {1.15f, kButtonY, -1.5f}, palette::kOk)->AddComponent<MyOkBtn>();
@@ -171,12 +176,14 @@ void BuildInfo(Transform* referee) {
     };
     for (const auto& prompt : prompts) {
         GameObject* back = kit::UiElement(prompt.name, &root->transform(), style::kBottomCentre, kPromptAt, kPromptSize);
-        kit::UiBackdrop(back, palette::kPill);
+        // Opaque: the player's fist, which rises behind it, does not show through the words.
+        kit::UiBackdrop(back, palette::kPrompt);
         kit::UiCaption("text", &back->transform(), prompt.text, 46, style::kWhite, style::kCentre, {0, 0},
                        kPromptSize - Vector2{20, 0});
         back->SetActive(false);
     }
     root->AddComponent<InfoMgr>();
+    AddFadesAtResult(*root);
 }
 
 MarbleMgr* BuildPile(Transform* referee, const engine::Prefab& marble) {
@@ -251,6 +258,7 @@ OutcomeLine* BuildOutcome(Transform* canvas) {
 void BuildCaptions(Transform* canvas, Transform* buttons) {
     GameObject* captions = GameObject::Create("Captions", canvas);
     captions->AddComponent<engine::RectTransform>()->StretchToParent();
+    AddFadesAtResult(*captions);
     const struct {
         const char* path;
         const char* text;
@@ -272,6 +280,7 @@ void BuildHiddenCount(Transform* canvas, Transform* hands, GameMgr* duel) {
     caption->target = hands->Find("myself/myfist");
     caption->offset = {0, 0.32f, 0};
     text->gameObject().AddComponent<HiddenCount>()->duel = duel;
+    AddFadesAtResult(text->gameObject());
 }
 
 void BuildCamera() {

@@ -52,7 +52,6 @@ constexpr Color kGuard{0.90f, 0.22f, 0.42f};
 constexpr Color kMask{0.05f, 0.05f, 0.06f};
 constexpr Color kGun{0.20f, 0.20f, 0.22f};
 constexpr Color kFlash{1.00f, 0.90f, 0.40f};
-constexpr Color kMarker{1.00f, 0.85f, 0.10f};
 constexpr Color kTrunk{0.40f, 0.26f, 0.14f};
 constexpr Color kLeaves{0.20f, 0.45f, 0.20f};
 }  // namespace palette
@@ -199,13 +198,11 @@ void WireRunner(Runner* runner, GhostConrtoller* ghost, const Soldiers& soldiers
     runner->soldiers2 = soldiers.right;
 }
 
-/// The player's contestant in the middle of the start line, with a marker over its head.
+/// The player's contestant in the middle of the start line (the "YOU" tag marks it).
 GameObject* BuildPlayer(GhostConrtoller* ghost, const Soldiers& soldiers,
                         const std::shared_ptr<engine::AnimatorController>& controller) {
     GameObject* player = BuildContestant("Player", {0, 0, 0}, controller);
     player->tag = "Player";
-    Shape("Marker", player->transform().Find("Body"), PrimitiveMesh::Sphere, palette::kMarker, {0, 2.2f, 0},
-          {0.22f, 0.22f, 0.22f});
     auto* control = player->AddComponent<PlayerControl>();
     control->_isPlayer = true;
     WireRunner(control, ghost, soldiers);

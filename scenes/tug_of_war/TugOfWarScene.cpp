@@ -1,3 +1,4 @@
+#include "scenes/VictoryPose.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
 
 #include <memory>
@@ -145,6 +146,9 @@ TugOfWar::TeamMgr* BuildMatch(const Platforms& platforms) {
     for (int i = 0; i < kTeamSize; ++i) {
         const float fromMiddle = kFirstZ + kSpacing * static_cast<float>(i);
         BuildContestant(i, &mine->transform(), -fromMiddle, 0, kTracksuit, layer, platforms.player, controller);
+        // The player's team has no win state of its own: it celebrates in the drawing only.
+        GameObject* puller = &mine->transform().children().back()->gameObject();
+        AddVictoryPose(*puller, &puller->transform().Find("Body")->gameObject());
         BuildContestant(i, &theirs->transform(), fromMiddle, 180, palette::kEnemySuit, layer, platforms.enemy,
                         controller);
     }

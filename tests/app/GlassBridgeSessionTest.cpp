@@ -5,6 +5,8 @@
 #include "levels/glass_bridge/Glass.h"
 #include "levels/glass_bridge/JumpGlassController.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "scenes/glass_bridge/BridgeCue.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
@@ -133,6 +135,32 @@ TEST_F(GlassBridgeSessionTest, ATapOnAPaneOutOfReachIsAnsweredTooFarOnTheScreenA
         EXPECT_NEAR(PlayerPosition().z, standing.z, 0.3f) << "it did not jump";
         session.reset();
         engine::ResetProcess();
+    }
+}
+
+TEST_F(GlassBridgeSessionTest, NoComputerContestantHidesThePlayerWhileTheyGatherAtTheStart) {
+    // The player's figure, head and body, and a drawn figure nearer the camera in front of it.
+    auto hides = [](const engine::Camera& camera, const Vector3& near, const Vector3& far) {
+        const Vector3 eye = camera.transform().position();
+        if (Vector3::Distance(eye, near) >= Vector3::Distance(eye, far)) return false;
+        const Vector3 nearChest = camera.WorldToScreenPoint(near + Vector3{0, 1.2f, 0});
+        const Vector3 farChest = camera.WorldToScreenPoint(far + Vector3{0, 1.2f, 0});
+        return std::abs(nearChest.x - farChest.x) < 20 && std::abs(nearChest.y - farChest.y) < 60;
+    };
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Open(seed);
+        StartPlay();
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            Frames(1);
+            const engine::Camera& camera = *engine::Camera::main();
+            for (engine::Transform* human : GameObject::Find("Humans")->transform().children()) {
+                const auto* renderer = human->Find("Body")->gameObject().GetComponentInChildren<engine::Renderer>(true);
+                ASSERT_NE(renderer, nullptr) << human->gameObject().name;
+                const bool drawn = renderer->isActiveAndEnabled();
+                if (drawn) EXPECT_FALSE(hides(camera, human->position(), PlayerPosition())) << human->gameObject().name;
+            }
+        }
     }
 }
 

@@ -19,9 +19,7 @@
 #include "app/render/FontBook.h"
 #include "app/render/GameViewport.h"
 #include "app/render/LabelLayout.h"
-#include "flow/MainPanel.h"
-#include "framework/GameEventSystem.h"
-#include "levels/crowd_runner/LevelTorvikUI.h"
+#include "flow/LevelOutcome.h"
 #include "levels/honeycomb/SugarUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -196,18 +194,11 @@ private:
     std::map<std::tuple<std::string, int, int, int>, app::FontBook::Size> sizes_;
 };
 
-/// How a level's screen shows its result pages, as the level itself does when it ends.
+/// Shows a result page as the level itself does when it ends, by its screen's own record.
 void ShowResult(bool won) {
-    if (MainPanel* panel = MainPanel::Find()) {
-        (won ? panel->_win : panel->_lose)->SetActive(true);
-    } else if (engine::GameObject* sugar = engine::GameObject::Find("SugarUI")) {
-        auto* ui = sugar->GetComponent<SugarUI>();
-        won ? ui->GameComplete() : ui->GameFailed();
-    } else if (auto* crowd = engine::GameObject::Find("Canvas")->GetComponent<LevelTorvikUI>()) {
-        won ? crowd->GameComplete() : crowd->GameFailed();
-    } else {
-        GameEventSystem::SendEvent(won ? GameEvent::UIGameWin : GameEvent::UIGameFail);
-    }
+    const ResultPages* pages = CurrentResultPages();
+    ASSERT_NE(pages, nullptr) << "the level has no screen with result pages";
+    pages->show(won ? LevelOutcome::Win : LevelOutcome::Lose);
 }
 
 /// The honeycomb's warning flash at its brightest, where the level has one.

@@ -29,6 +29,7 @@ protected:
 
     /// A session on the level called `sceneName`, its first frame run.
     void Open(std::string_view sceneName, std::uint32_t seed = 1) {
+        session.reset();  // the last session's end must not tear down the new one's scene
         app::SessionOptions options;
         options.level = scenes::BuildIndexOf(sceneName);
         options.seed = seed;

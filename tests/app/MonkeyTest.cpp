@@ -44,9 +44,9 @@ const int kLevels = static_cast<int>(scenes::GameLevels().size());
 
 TEST(MonkeyTest, ASeededMonkeyVisitsEveryLevelOfTheBuildListAndRepeatsItsRun) {
     const double seconds = 30.0 * kLevels;
-    std::string summary = MonkeyRun(5, seconds);
-    EXPECT_EQ(MonkeyRun(5, seconds), summary) << "the same seed plays the same run";
-    EXPECT_NE(MonkeyRun(6, seconds), summary);
+    std::string summary = MonkeyRun(6, seconds);
+    EXPECT_EQ(MonkeyRun(6, seconds), summary) << "the same seed plays the same run";
+    EXPECT_NE(MonkeyRun(7, seconds), summary);
 
     size_t monkey = summary.find("\n{\"monkey\":{");
     ASSERT_NE(monkey, std::string::npos) << summary;

@@ -1,76 +1,39 @@
-// Every level's win and lose pages in a session on the game's real build list: a page comes in over
-// a beat, and only a press that begins once it is in clicks its controls. Presses meant for the
-// level (the finger already down when it ended, or a tap while the page comes in) never do.
+// Every level's win and lose pages in a session on the game's real build list, each level found
+// through its screen's own record of its result pages: a page comes in over a beat, and only a
+// deliberate press, begun once it is in and after a rest, clicks its controls. Presses meant for
+// the level (the finger already down when it ended, a tap while the page comes in, a run of fast
+// taps through the finale and past the page) never do.
 #include "AppFixture.h"
 
 #include <functional>
+#include <sstream>
+#include <stdexcept>
 
 #include "autoplay/MainPanelPages.h"
-#include "flow/MainPanel.h"
-#include "framework/GameEventSystem.h"
-#include "levels/crowd_runner/LevelTorvikUI.h"
-#include "levels/honeycomb/SugarUI.h"
-#include "scenes/BuildList.h"
-#include "scenes/MainPanelScreen.h"
-#include "scenes/PageEntrance.h"
+#include "flow/LevelOutcome.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
-#include "scenes/PlayerPanelScreen.h"
+#include "scenes/BuildList.h"
+#include "scenes/PageEntrance.h"
 #include "scenes/crowd_runner/CrowdRunnerScene.h"
-#include "scenes/glass_bridge/GlassBridgeScene.h"
-#include "scenes/honeycomb/HoneycombScene.h"
-#include "scenes/marbles/MarblesScene.h"
-#include "scenes/red_light/RedLightScene.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
 
 namespace {
 
 using engine::GameObject;
-using SugarHoneycombs::Scripts::SugarUI;
 
-/// How a level's screen shows its result pages, as the level itself does when it ends.
-enum class Screen { MainPanel, PlayerPanel, Sugar, Crowd };
-
-void ShowResult(Screen screen, bool won) {
-    switch (screen) {
-        case Screen::MainPanel: {
-            MainPanel* panel = MainPanel::Find();
-            (won ? panel->_win : panel->_lose)->SetActive(true);
-            return;
-        }
-        case Screen::PlayerPanel:
-            GameEventSystem::SendEvent(won ? GameEvent::UIGameWin : GameEvent::UIGameFail);
-            return;
-        case Screen::Sugar: {
-            auto* ui = GameObject::Find("SugarUI")->GetComponent<SugarUI>();
-            won ? ui->GameComplete() : ui->GameFailed();
-            return;
-        }
-        case Screen::Crowd: {
-            auto* ui = GameObject::Find("Canvas")->GetComponent<LevelTorvikUI>();
-            won ? ui->GameComplete() : ui->GameFailed();
-            return;
-        }
-    }
+/// The live level screen's record of its result pages.
+const ResultPages& Pages() {
+    const ResultPages* pages = CurrentResultPages();
+    if (!pages) throw std::runtime_error("the level has no screen with result pages");
+    return *pages;
 }
 
-struct LevelPages {
-    const char* scene;
-    Screen screen;
-    const char* winControl;   // the win page's first control
-    const char* loseControl;  // the lose page's first control
-};
+LevelOutcome Outcome(bool won) { return won ? LevelOutcome::Win : LevelOutcome::Lose; }
 
-const LevelPages kLevels[] = {
-    {scenes::red_light::kSceneName, Screen::MainPanel, "Canvas/Panel/Win/Next", "Canvas/Panel/Lose/Retry"},
-    {scenes::glass_bridge::kSceneName, Screen::MainPanel, "Canvas/Panel/Win/Next", "Canvas/Panel/Lose/Retry"},
-    {scenes::tug_of_war::kSceneName, Screen::PlayerPanel, scenes::kNextButtonPath, scenes::kTryAgainButtonPath},
-    {scenes::marbles::kSceneName, Screen::PlayerPanel, scenes::kNextButtonPath, scenes::kTryAgainButtonPath},
-    {scenes::honeycomb::kSceneName, Screen::Sugar, scenes::honeycomb::kCompleteNextPath,
-     scenes::honeycomb::kFailedRetryPath},
-    {scenes::crowd_runner::kSceneName, Screen::Crowd, scenes::crowd_runner::kNextPath,
-     scenes::crowd_runner::kRetryOnFailPath},
-};
+/// The object path of the page's main control.
+std::string MainControlPath(bool won) { return Pages().mainControl(Outcome(won))->transform().path(); }
 
 /// Shows the page from inside a frame's updates, as a level's own component does when it ends.
 class ShowsResultInItsUpdate : public engine::Component {
@@ -102,33 +65,80 @@ class ResultPageSessionTest : public ::testing::Test {
 protected:
     void TearDown() override { engine::ResetProcess(); }
 
-    void Start(const LevelPages& level) {
+    static int LevelCount() { return static_cast<int>(scenes::GameLevels().size()); }
+
+    void Start(int level, bool autoplay = false) {
         session.reset();
         app::SessionOptions options;
-        options.level = scenes::BuildIndexOf(level.scene);
+        options.level = level;
+        options.autoplay = autoplay;
         session = std::make_unique<app::GameSession>(std::move(options), app::GameContent::Game());
         engine::Log::SetEchoToStderr(false);
         for (int i = 0; i < 10; ++i) session->FixedFrame();
     }
 
     /// The centre of the control on the screen as it is drawn now.
-    static engine::Vector2 CentreOf(const char* path) {
+    static engine::Vector2 CentreOf(const std::string& path) {
         return autoplay::FindPath(path)->GetComponent<engine::RectTransform>()->ScreenRect().center();
     }
 
+    /// Presses the level's start controls as its start script does, up to play.
+    void StartPlay(int level) {
+        std::istringstream lines{std::string(scenes::StartScript(level))};
+        for (std::string line; std::getline(lines, line);)
+            if (auto at = line.find("click "); at != std::string::npos) {
+                ASSERT_TRUE(engine::UI::ClickButton(line.substr(at + 6))) << line;
+                for (int frame = 0; frame < 12; ++frame) session->FixedFrame();
+            }
+    }
+
+    /// Counts every click of every button of the scene from now on.
+    void CountClicks() {
+        for (auto& object : engine::Engine::Current().objects())
+            if (auto* button = object->GetComponent<engine::Button>())
+                button->onClick.AddListener([this] { ++clicks; });
+    }
+
+    /// One frame of a player tapping ten times a second: down for three frames, up for three,
+    /// every other tap on `second` instead of `first`.
+    void RushedFrame(engine::Vector2 first, engine::Vector2 second) {
+        engine::ManualInput& input = session->input();
+        const int phase = rushFrame++ % 12;
+        input.state.pointerPosition = phase < 6 ? first : second;
+        input.state.pointerHeld = phase % 6 < 3;
+        session->FixedFrame();
+    }
+
+    /// After a rest, a deliberate tap on `path`.
+    void RestThenTap(const std::string& path) {
+        engine::ManualInput& input = session->input();
+        input.state.pointerHeld = false;
+        for (int frame = 0; frame < 40; ++frame) session->FixedFrame();
+        input.state.pointerPosition = CentreOf(path);
+        input.state.pointerHeld = true;
+        session->FixedFrame();
+        input.state.pointerHeld = false;
+        session->FixedFrame();
+    }
+
+    static engine::Vector2 MiddleOfTheScreen() {
+        return {engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    }
+
     std::unique_ptr<app::GameSession> session;
+    int clicks = 0;
+    int rushFrame = 0;
 };
 
 TEST_F(ResultPageSessionTest, EveryResultPageTakesOnlyAPressBegunAfterItsBeat) {
-    ASSERT_EQ(std::size(kLevels), scenes::GameLevels().size()) << "a level of the build list has no row here";
-    for (const LevelPages& level : kLevels) {
+    for (int level = 0; level < LevelCount(); ++level) {
         for (bool won : {true, false}) {
-            const char* path = won ? level.winControl : level.loseControl;
             for (const Press& press : kPresses) {
-                SCOPED_TRACE(std::string(level.scene) + (won ? " win page: " : " lose page: ") + press.what);
+                SCOPED_TRACE(std::string(scenes::SceneName(level)) + (won ? " win page: " : " lose page: ") + press.what);
                 Start(level);
-                GameObject* control = autoplay::FindPath(path);
-                ASSERT_NE(control, nullptr) << path;
+                GameObject* control = Pages().mainControl(Outcome(won));
+                ASSERT_NE(control, nullptr);
+                const std::string path = control->transform().path();
                 int clicks = 0;
                 control->GetComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
                 auto* opener = GameObject::Create("Opener")->AddComponent<ShowsResultInItsUpdate>();
@@ -136,7 +146,7 @@ TEST_F(ResultPageSessionTest, EveryResultPageTakesOnlyAPressBegunAfterItsBeat) {
                 engine::ManualInput& input = session->input();
                 const int first = std::min(press.downFrame, 0), last = press.upFrame;
                 for (int frame = first; frame <= last && clicks == 0; ++frame) {
-                    if (frame == 0) opener->show = [&level, won] { ShowResult(level.screen, won); };
+                    if (frame == 0) opener->show = [won] { Pages().show(Outcome(won)); };
                     if (frame == press.downFrame) {
                         input.state.pointerPosition = CentreOf(path);
                         input.state.pointerHeld = true;
@@ -151,22 +161,16 @@ TEST_F(ResultPageSessionTest, EveryResultPageTakesOnlyAPressBegunAfterItsBeat) {
 }
 
 TEST_F(ResultPageSessionTest, OnceTheBotHasWonThePlayersTapOnNextLoadsTheNextLevel) {
-    for (const LevelPages& level : kLevels) {
-        SCOPED_TRACE(level.scene);
-        session.reset();
-        const int index = scenes::BuildIndexOf(level.scene);
-        app::SessionOptions options;
-        options.level = index;
-        options.autoplay = true;
-        session = std::make_unique<app::GameSession>(std::move(options), app::GameContent::Game());
-        engine::Log::SetEchoToStderr(false);
+    for (int index = 0; index < LevelCount(); ++index) {
+        SCOPED_TRACE(std::string(scenes::SceneName(index)));
+        Start(index, true);
         for (int frame = 0; frame < 60 * 600 && session->result() == app::LevelResult::None; ++frame)
             session->FixedFrame();
         ASSERT_EQ(session->result(), app::LevelResult::Win);
         for (int frame = 0; frame < kBeatFrames + 2; ++frame) session->FixedFrame();
 
         engine::ManualInput& input = session->input();
-        input.state.pointerPosition = CentreOf(level.winControl);
+        input.state.pointerPosition = CentreOf(MainControlPath(true));
         input.state.pointerHeld = true;
         session->FixedFrame();
         input.state.pointerHeld = false;
@@ -177,27 +181,72 @@ TEST_F(ResultPageSessionTest, OnceTheBotHasWonThePlayersTapOnNextLoadsTheNextLev
 }
 
 TEST_F(ResultPageSessionTest, AScriptedClickWaitsForTheBeatAsAPlayerMust) {
-    for (const LevelPages& level : kLevels) {
-        SCOPED_TRACE(level.scene);
+    for (int level = 0; level < LevelCount(); ++level) {
+        SCOPED_TRACE(std::string(scenes::SceneName(level)));
         Start(level);
-        ShowResult(level.screen, false);
+        Pages().show(LevelOutcome::Lose);
         session->FixedFrame();
-        EXPECT_FALSE(engine::UI::ClickButton(level.loseControl)) << "clickable as the page opens";
+        const std::string retry = MainControlPath(false);
+        EXPECT_FALSE(engine::UI::ClickButton(retry)) << "clickable as the page opens";
         for (int frame = 0; frame < kBeatFrames + 1; ++frame) session->FixedFrame();
-        EXPECT_TRUE(engine::UI::ClickButton(level.loseControl)) << "not clickable after the beat";
+        EXPECT_TRUE(engine::UI::ClickButton(retry)) << "not clickable after the beat";
     }
+}
+
+TEST_F(ResultPageSessionTest, TapsRushedThroughTheFinaleAndPastThePageNeverClickButATapAfterARestDoes) {
+    constexpr int kRushFrames = 2 * 60;  // two seconds of taps before the end, and two past the page
+    for (int level = 0; level < LevelCount(); ++level) {
+        for (bool won : {true, false}) {
+            SCOPED_TRACE(std::string(scenes::SceneName(level)) + (won ? " win page" : " lose page"));
+            Start(level);
+            StartPlay(level);
+            clicks = 0;
+            CountClicks();
+            const engine::Vector2 onTheControl = CentreOf(MainControlPath(won));
+            for (int frame = 0; frame < kRushFrames; ++frame) RushedFrame(MiddleOfTheScreen(), onTheControl);
+            // The level ends as it would (unless the taps have ended it already), and the taps go on.
+            if (CurrentLevelOutcome() == LevelOutcome::None) Pages().show(Outcome(won));
+            const LevelOutcome shown = CurrentLevelOutcome();
+            ASSERT_NE(shown, LevelOutcome::None);
+            for (int frame = 0; frame < kBeatFrames + kRushFrames; ++frame)
+                RushedFrame(MiddleOfTheScreen(), onTheControl);
+            EXPECT_EQ(clicks, 0) << "a rushed tap clicked";
+            RestThenTap(Pages().mainControl(shown)->transform().path());
+            EXPECT_EQ(clicks, 1) << "the deliberate tap did not click";
+        }
+    }
+}
+
+TEST_F(ResultPageSessionTest, TheCrowdRunnersTapFastFinaleTappedThroughToItsPageNeverPressesIt) {
+    // The bot steers the crowd to the giant and taps the fight as fast as it can; from the frame the
+    // page shows the pointer is the player's, who goes on tapping at once, with no rest between.
+    Start(scenes::BuildIndexOf(scenes::crowd_runner::kSceneName), true);
+    bool fought = false;
+    for (int frame = 0; frame < 180 * 60 && CurrentLevelOutcome() == LevelOutcome::None; ++frame) {
+        session->FixedFrame();
+        fought = fought || autoplay::FindPath("Canvas/GamingPanel")->activeInHierarchy();
+    }
+    const LevelOutcome shown = CurrentLevelOutcome();
+    ASSERT_NE(shown, LevelOutcome::None) << "the run did not end";
+    ASSERT_TRUE(fought) << "the run ended before the giant's fight";
+    CountClicks();
+    const std::string control = Pages().mainControl(shown)->transform().path();
+    for (int after = 0; after < kBeatFrames + 2 * 60; ++after) RushedFrame(MiddleOfTheScreen(), CentreOf(control));
+    EXPECT_EQ(clicks, 0);
+    RestThenTap(control);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ResultPageSessionTest, TheTugOfWarsGaugeAndTapHintFadeAwayOnceAResultShows) {
     for (bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
-        Start(kLevels[2]);
+        Start(scenes::BuildIndexOf(scenes::tug_of_war::kSceneName));
         auto alphaAt = [](const char* path) {
             return engine::CanvasGroup::AlphaAt(*autoplay::FindPath(path));
         };
         ASSERT_EQ(scenes::SceneName(engine::SceneManager::GetActiveScene().buildIndex), scenes::tug_of_war::kSceneName);
         EXPECT_EQ(alphaAt(scenes::tug_of_war::kGaugePath), 1);
-        ShowResult(Screen::PlayerPanel, won);
+        Pages().show(Outcome(won));
         for (int frame = 0; frame < kBeatFrames; ++frame) session->FixedFrame();
         EXPECT_EQ(alphaAt(scenes::tug_of_war::kGaugePath), 0);
         EXPECT_EQ(alphaAt(scenes::tug_of_war::kHintPath), 0);

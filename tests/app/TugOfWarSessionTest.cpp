@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Camera.h"
 #include "scenes/BuildList.h"
+#include "scenes/PlayerPanelScreen.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
 
 namespace {
@@ -66,6 +67,24 @@ TEST(TugOfWarSessionTest, TheBotWinsAndNextLoadsTheFollowingLevel) {
     ASSERT_TRUE(engine::UI::ClickButton(scenes::kNextButtonPath));
     Frames(*played.session, 2);
     EXPECT_EQ(ActiveScene(), FollowingLevel());
+}
+
+TEST(TugOfWarSessionTest, TheGuideLeavesTheGaugeInView) {
+    app::SessionOptions options;
+    options.level = TugIndex();
+    auto session = std::make_unique<app::GameSession>(std::move(options), app::GameContent::Game());
+    engine::Log::SetEchoToStderr(false);
+    Frames(*session, 2);
+    ASSERT_TRUE(engine::UI::ClickButton(scenes::kGuideButtonPath));
+    Frames(*session, 2);
+    auto rectAt = [](const std::string& path) {
+        engine::Transform* found = engine::GameObject::Find("Canvas")->transform().Find(path);
+        return found->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    const engine::Rect guide = rectAt("PlayerPanel/startPanel/Guide");
+    ASSERT_TRUE(engine::GameObject::Find("Canvas")->transform().Find("PlayerPanel/startPanel/Guide")->gameObject().activeInHierarchy());
+    const engine::Rect gauge = rectAt("Gauge");
+    EXPECT_LE(guide.xMax(), gauge.xMin()) << "the guide's card covers the gauge";
 }
 
 TEST(TugOfWarSessionTest, WithoutATapTheLevelIsLostAndRetryStartsItAgain) {

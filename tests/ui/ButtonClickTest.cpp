@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include <utility>
+#include <vector>
+
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 
@@ -165,4 +168,63 @@ TEST_F(ButtonClickTest, ClickButtonFindsAButtonByItsPathAndClicksItLikeAFinger) 
     cover->gameObject().AddComponent<Image>();
     EXPECT_FALSE(UI::ClickButton("Canvas/胜利页/next")) << "covered by a later element";
     EXPECT_EQ(1, nextClicks);
+}
+
+TEST_F(ButtonClickTest, AButtonShowsPressedOnlyWhileAFingerThatWillClickItIsOnIt) {
+    int clicks = 0, otherClicks = 0;
+    Button* ok = MakeButton("ok", canvas, {0, 0}, {200, 100}, clicks);
+    Button* other = MakeButton("other", canvas, {0, -300}, {200, 100}, otherClicks);
+    auto pressedNow = [&] { return std::pair{ok->IsPressed(), other->IsPressed()}; };
+    using Pressed = std::pair<bool, bool>;
+
+    EXPECT_EQ(pressedNow(), Pressed(false, false)) << "before any press";
+    PressAt(kCentre);
+    EXPECT_EQ(pressedNow(), Pressed(true, false)) << "the finger on it";
+    PressAt(kCentre + Vector2{0, -300});
+    EXPECT_EQ(pressedNow(), Pressed(false, false)) << "slid off onto another button, which it did not press";
+    PressAt(kCentre);
+    EXPECT_EQ(pressedNow(), Pressed(true, false)) << "slid back on";
+    ReleaseAt(kCentre);
+    EXPECT_EQ(pressedNow(), Pressed(false, false)) << "lifted";
+    EXPECT_EQ(clicks, 1);
+
+    ok->interactable = false;
+    PressAt(kCentre);
+    ok->interactable = true;
+    EXPECT_FALSE(ok->IsPressed()) << "a press begun while it took none will not click, so it shows none";
+    ReleaseAt(kCentre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonClickTest, TheDrawListTellsEachGraphicItsButtonAndWhichIsItsFace) {
+    int clicks = 0;
+    Button* ok = MakeButton("ok", canvas, {0, 0}, {200, 100}, clicks);
+    MakeElement("label", &ok->gameObject(), Stretched())->gameObject().AddComponent<Text>()->text = "OK";
+    std::vector<UI::DrawItem> items;
+    UI::CollectDrawList(items);
+    int faces = 0, captions = 0;
+    for (const UI::DrawItem& item : items) {
+        EXPECT_EQ(item.button, ok);
+        EXPECT_EQ(item.buttonRect.center(), kCentre);
+        (item.buttonFace ? faces : captions) += 1;
+        EXPECT_EQ(item.buttonFace, dynamic_cast<const Text*>(item.graphic) == nullptr);
+    }
+    EXPECT_EQ(faces, 1);
+    EXPECT_EQ(captions, 1);
+}
+
+TEST_F(ButtonClickTest, TheEngineHearsEveryClickOfAnyButtonBeforeItsListenersAndNoPressThatDoesNotClick) {
+    int clicks = 0;
+    Button* ok = MakeButton("ok", canvas, {0, 0}, {200, 100}, clicks);
+    std::vector<std::string> heard;
+    Engine::Current().observers().buttonClicked.push_back([&](GameObject& button) {
+        heard.push_back(button.name + (clicks == 0 ? " before" : " after"));
+    });
+    PressAt(kCentre);
+    ReleaseAt(kCentre + Vector2{0, -300});  // slid off: no click
+    Tap(kCentre);
+    ok->interactable = false;
+    Tap(kCentre);
+    EXPECT_EQ(heard, std::vector<std::string>{"ok before"});
+    EXPECT_EQ(clicks, 1);
 }

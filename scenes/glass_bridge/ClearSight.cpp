@@ -1,0 +1,46 @@
+#include "scenes/glass_bridge/ClearSight.h"
+
+#include <algorithm>
+
+#include "platform/ui/Camera.h"
+#include "platform/ui/Rect.h"
+#include "scenes/HidesAtResult.h"
+
+namespace scenes::glass_bridge {
+
+namespace {
+
+/// Where a standing figure at `feet` covers the screen, or nothing when it is behind the camera.
+bool ScreenBox(const engine::Camera& camera, engine::Vector3 feet, engine::Rect& box) {
+    const engine::Vector3 side = camera.transform().right() * ClearSight::kFigureHalfWidth;
+    const engine::Vector3 a = camera.WorldToScreenPoint(feet - side);
+    const engine::Vector3 b = camera.WorldToScreenPoint(feet + side + engine::Vector3{0, ClearSight::kFigureHeight, 0});
+    if (a.z <= 0 || b.z <= 0) return false;
+    box = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return true;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+}  // namespace
+
+void ClearSight::LateUpdate() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !player) return;
+    const engine::Vector3 eye = camera->transform().position();
+    engine::Rect playerBox;
+    const bool playerSeen = ScreenBox(*camera, player->position(), playerBox);
+    const float playerDistance = engine::Vector3::Distance(eye, player->position());
+    for (const engine::Ref<engine::GameObject>& figure : others) {
+        if (!figure) continue;
+        const engine::Vector3 feet = figure->transform().parent()->position();
+        engine::Rect box;
+        const bool inTheWay = playerSeen && engine::Vector3::Distance(eye, feet) < playerDistance &&
+                              ScreenBox(*camera, feet, box) && Overlap(box, playerBox);
+        SetDrawing(*figure, !inTheWay);
+    }
+}
+
+}  // namespace scenes::glass_bridge

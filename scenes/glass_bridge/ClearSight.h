@@ -1,0 +1,28 @@
+// ClearSight: the player's contestant is never hidden behind a computer contestant: one that stands
+// between the camera and the player, over the player's figure on the screen (as the crowd does at
+// the back of the start platform), is not drawn until it has moved clear. Drawing only: the
+// contestants, their colliders and their play are untouched.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace scenes::glass_bridge {
+
+class ClearSight : public engine::Component {
+public:
+    static constexpr float kFigureHeight = 1.9f;     // world units, feet to the top of the head
+    static constexpr float kFigureHalfWidth = 0.4f;  // world units
+
+    engine::Ref<engine::Transform> player;
+    /// The other contestants' visual roots (their figures).
+    std::vector<engine::Ref<engine::GameObject>> others;
+
+    void LateUpdate() override;
+};
+
+}  // namespace scenes::glass_bridge
