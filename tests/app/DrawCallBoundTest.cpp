@@ -1,0 +1,59 @@
+// Every level's bot played to its result in a real window, every frame drawn: no frame of any level
+// (the crowd runner's largest crowd, the marbles duel's every round) takes more than 400 draw calls.
+#include "AppFixture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "VirtualDisplay.h"
+#include "app/CommandLine.h"
+#include "app/desktop/FrontEnd.h"
+#include "app/render/DrawCallCounter.h"
+#include "scenes/BuildList.h"
+
+namespace {
+
+constexpr int kMostDrawCallsAFrame = 400;
+/// Longer than any level's bot takes to a result (the marbles duel: about 75 s).
+constexpr long long kFrameLimit = 300 * 60;
+
+class DrawCallBoundTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(DrawCallBoundTest, NoFrameOfTheBotsRunTakesMoreThanTheBoundsDrawCalls) {
+    if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
+    app::CommandLine commandLine;
+    commandLine.session.level = GetParam();
+    commandLine.session.seed = 1;
+    commandLine.session.autoplay = true;
+    commandLine.session.untilResult = true;
+    commandLine.fixedStep = true;
+    app::FrontEnd frontEnd(commandLine, app::GameContent::Game());
+    engine::Log::SetEchoToStderr(false);
+    // The count does not depend on the window's size: a small one draws faster.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 180, 320);
+
+    int most = 0;
+    long long mostAtFrame = 0, frames = 0;
+    while (!frontEnd.session().finished() && frames < kFrameLimit) {
+        frontEnd.ReadDevices();
+        frontEnd.StepGame(app::kFixedFrameSec);
+        frontEnd.Draw();
+        ++frames;
+        if (app::DrawCallCounter::lastFrame() > most) {
+            most = app::DrawCallCounter::lastFrame();
+            mostAtFrame = frames;
+        }
+    }
+    ASSERT_TRUE(frontEnd.session().finished()) << "the bot reached no result in " << frames << " frames";
+    EXPECT_GT(most, 0) << "nothing was counted";
+    EXPECT_LE(most, kMostDrawCallsAFrame) << "at frame " << mostAtFrame;
+    std::cout << "level " << GetParam() << ": at most " << most << " draw calls a frame (frame " << mostAtFrame
+              << " of " << frames << ")\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DrawCallBoundTest,
+                         ::testing::Range(0, static_cast<int>(scenes::GameLevels().size())));
