@@ -45,14 +45,15 @@ void main() {
 )";
 
 // Sun (Lambert, shadowed) over a sky-to-ground ambient; faces seen from behind are lit as their
-// front. Glossy surfaces add the sun's highlight and, at grazing angles, the sky's sheen, which
-// also makes glass less see-through there. Fog fades distance into the horizon's haze.
+// front. Glossy surfaces add the bright sky's highlight and, at grazing angles, the haze's sheen,
+// which also make glass less see-through there. Fog fades distance into the horizon's haze.
 const char* kLitFragmentShader = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vColor;
 in float vGloss;
 uniform vec3 uToLight;
+uniform vec3 uToHighlight;
 uniform vec3 uCameraPosition;
 uniform vec3 uHaze;
 uniform vec2 uFog;
@@ -85,11 +86,11 @@ void main() {
     vec3 color = vColor.rgb * (ambient + 0.6 * facing * sunlit);
     float alpha = vColor.a;
     if (vGloss > 0.0) {
-        vec3 halfway = normalize(uToLight + v);
-        float highlight = pow(max(dot(n, halfway), 0.0), mix(8.0, 120.0, vGloss)) * vGloss * sunlit;
-        float sheen = pow(1.0 - max(dot(n, v), 0.0), 4.0) * vGloss;
-        color += vec3(highlight) + uHaze * sheen * 0.4;
-        alpha = clamp(alpha + highlight + sheen * 0.35, 0.0, 1.0);
+        vec3 halfway = normalize(uToHighlight + v);
+        float highlight = 0.6 * pow(max(dot(n, halfway), 0.0), mix(16.0, 140.0, vGloss)) * vGloss;
+        float sheen = pow(1.0 - max(dot(n, v), 0.0), 3.0) * vGloss;
+        color += vec3(highlight) + uHaze * sheen * 0.45;
+        alpha = clamp(alpha + highlight + sheen * 0.4, 0.0, 1.0);
     }
     float fog = 0.6 * smoothstep(uFog.x, uFog.y, distance);
     fragColor = vec4(mix(color, uHaze, fog), alpha);
@@ -110,6 +111,9 @@ void main() {}
 
 // The sun's direction: from above, behind the viewer's left shoulder.
 const glm::vec3 kToLight = glm::normalize(glm::vec3(-0.3f, 0.8f, -0.5f));
+// The bright patch of sky that glossy things mirror: high ahead of the viewer (every level looks
+// along +z), so that flat glass seen from above shows it too.
+const glm::vec3 kToHighlight = glm::normalize(glm::vec3(0.25f, 0.6f, 0.75f));
 
 /// How far from the camera shadows are drawn (nearer when the camera's far plane is): the scenes'
 /// playing fields fit within it. Fog begins halfway and thickens to its most at four times it.
@@ -128,6 +132,7 @@ SceneRenderer::SceneRenderer()
       viewProjection_(lit_.Uniform("uViewProjection")),
       lightViewProjection_(lit_.Uniform("uLightViewProjection")),
       toLight_(lit_.Uniform("uToLight")),
+      toHighlight_(lit_.Uniform("uToHighlight")),
       cameraPosition_(lit_.Uniform("uCameraPosition")),
       haze_(lit_.Uniform("uHaze")),
       fog_(lit_.Uniform("uFog")),
@@ -199,6 +204,7 @@ void SceneRenderer::Draw(const SceneView& view) {
     lit_.Set(viewProjection_, viewProjection);
     lit_.Set(lightViewProjection_, shadows_.lightViewProjection());
     lit_.Set(toLight_, kToLight);
+    lit_.Set(toHighlight_, kToHighlight);
     lit_.Set(cameraPosition_, view.cameraPosition);
     lit_.Set(haze_, haze);
     lit_.Set(fog_, glm::vec2(reach * 0.5f, reach * 4.0f));

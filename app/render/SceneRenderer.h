@@ -55,7 +55,7 @@ private:
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     // Uniform locations.
-    GLint viewProjection_, lightViewProjection_, toLight_, cameraPosition_, haze_, fog_, shadowTexel_, normalOffset_,
+    GLint viewProjection_, lightViewProjection_, toLight_, toHighlight_, cameraPosition_, haze_, fog_, shadowTexel_, normalOffset_,
         shadowMap_, depthLightViewProjection_;
 };
 
