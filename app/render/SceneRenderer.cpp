@@ -63,15 +63,16 @@ uniform float uNormalOffset;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
-// The share of the sun that reaches this point: nine filtered comparisons around it.
+// The share of the sun that reaches this point: four filtered comparisons around it.
 float Sunlit(vec3 n) {
     vec3 p = (uLightViewProjection * vec4(vWorldPosition + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float lit = 0.0;
-    for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(i), float(j)) * uShadowTexel, p.z));
-    return lit / 9.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 corner = vec2(float(i / 2), float(i % 2)) * 2.0 - 1.0;
+        lit += texture(uShadowMap, vec3(p.xy + corner * uShadowTexel, p.z));
+    }
+    return lit / 4.0;
 }
 
 void main() {
@@ -187,7 +188,6 @@ void SceneRenderer::Draw(const SceneView& view) {
     depth_.Use();
     depth_.Set(depthLightViewProjection_, shadows_.lightViewProjection());
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // a surface does not shadow itself

@@ -84,6 +84,7 @@ void ShadowMap::BeginCasters() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSizePx, kSizePx);
     glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);  // the clear writes only where depth writes are on
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 

@@ -108,7 +108,9 @@ TEST_F(WindowSmokeTest, TheSkyAboveTheRedLightFieldIsTheMainCamerasBackgroundCol
     }
     app_testing::ScratchFile shot("sky.png"), input("sky.txt");
     input.Write("0.2 start\n");
-    ASSERT_EQ(Screenshot(0, shot.path(), 1, InputOption(input)), 0);
+    // Fixed frames: on a loaded machine a slow first frame would otherwise carry the run past the
+    // moment of the picture while the start page's cover is still fading.
+    ASSERT_EQ(Screenshot(0, shot.path(), 1, InputOption(input) + " --fixed-step"), 0);
     Image image = ReadPng(shot.path());
     ASSERT_FALSE(image.rgb.empty());
 
