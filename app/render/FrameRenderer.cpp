@@ -2,6 +2,7 @@
 
 #include "app/render/Gl.h"
 
+#include "app/render/DrawCallCounter.h"
 #include "app/render/GlmConvert.h"
 #include "platform/ui/Camera.h"
 
@@ -15,6 +16,11 @@ constexpr engine::Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1};
 }  // namespace
 
 void FrameRenderer::Draw(int drawableWidth, int drawableHeight, const GameViewport& view) {
+#ifdef __EMSCRIPTEN__
+    const GLuint framebuffer = 0;
+#else
+    const GLuint framebuffer = multisample_.Begin(drawableWidth, drawableHeight);
+#endif
     // The bars around the game view.
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableWidth, drawableHeight);
@@ -33,17 +39,32 @@ void FrameRenderer::Draw(int drawableWidth, int drawableHeight, const GameViewpo
 
     // The scene, then the UI over it.
     if (camera) {
+        SceneView seen;
         // The reference view's aspect, which the camera's rays and screen points use: the picture
         // agrees with them even when rounding has left the view a pixel off 9:16.
-        scene_.Draw(camera->projectionMatrix(engine::Camera::aspect()), camera->worldToCameraMatrix(),
-                    ToGlm(camera->transform().position()), view.height);
+        seen.projection = camera->projectionMatrix(engine::Camera::aspect());
+        seen.view = camera->worldToCameraMatrix();
+        seen.cameraPosition = ToGlm(camera->transform().position());
+        seen.skyColor = {background.r, background.g, background.b};
+        seen.framebuffer = framebuffer;
+        seen.x = view.x;
+        seen.y = viewBottom;
+        seen.width = view.width;
+        seen.height = view.height;
+        scene_.Draw(seen);
     }
     ui_.Draw(view);
 }
 
 void FrameRenderer::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
+#ifndef __EMSCRIPTEN__
+    multisample_.ResolveToWindow();
+#endif
     ui_.EndFrame();
+    DrawCallCounter::EndFrame();
 }
+
+int FrameRenderer::drawCallsLastFrame() const { return DrawCallCounter::lastFrame(); }
 
 }  // namespace app

@@ -1,8 +1,12 @@
 // FrameRenderer: draws one frame of the game into the window — the letterbox, the main camera's
-// view of the scene with its effects, and the UI canvases on top.
+// view of the scene with its effects, and the UI canvases on top — smoothing edges with four
+// samples a pixel, and counts the draw calls each frame takes.
 #pragma once
 
+#include <memory>
+
 #include "app/render/GameViewport.h"
+#include "app/render/MultisampleTarget.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiRenderer.h"
 
@@ -18,12 +22,19 @@ public:
 
     /// For overlays drawn over the frame, in pixels of the reference view.
     UiRenderer& ui() { return ui_; }
-    /// After the overlays.
+    /// After the overlays: the frame is in the window's back buffer, to show or read.
     void EndFrame();
+
+    /// Draw calls the last ended frame issued: the scene, its shadows and sky, effects and UI.
+    int drawCallsLastFrame() const;
 
 private:
     SceneRenderer scene_;
     UiRenderer ui_;
+#ifndef __EMSCRIPTEN__
+    // The page asks the browser for an antialiased canvas instead.
+    MultisampleTarget multisample_;
+#endif
 };
 
 }  // namespace app

@@ -13,7 +13,7 @@ namespace app {
 /// Put before every shader's source: the shading language's version and, for ES, its precision.
 /// The sources themselves are the same for both.
 #ifdef __EMSCRIPTEN__
-inline constexpr const char* kShaderHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+inline constexpr const char* kShaderHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 #else
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
 #endif

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include <glm/gtc/type_ptr.hpp>
-
 namespace app {
 
 namespace {
@@ -38,7 +36,9 @@ ParticleRenderer::ParticleRenderer()
     : shader_(kVertexShader, kFragmentShader),
       points_(sizeof(PointVertex),
               {{3, offsetof(PointVertex, position)}, {4, offsetof(PointVertex, color)}, {1, offsetof(PointVertex, size)}},
-              GL_STREAM_DRAW) {}
+              GL_STREAM_DRAW),
+      viewProjection_(shader_.Uniform("uViewProjection")),
+      pixelsPerUnit_(shader_.Uniform("uPixelsPerUnitAtDepth1")) {}
 
 void ParticleRenderer::Draw(const std::vector<const engine::ParticleSystem*>& systems,
                             const glm::mat4& viewProjection, float projectionYScale, int viewportHeightPx) {
@@ -51,10 +51,10 @@ void ParticleRenderer::Draw(const std::vector<const engine::ParticleSystem*>& sy
     points_.Upload(vertices_.data(), vertices_.size());
 
     shader_.Use();
-    glUniformMatrix4fv(shader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    shader_.Set(viewProjection_, viewProjection);
     // A world unit at depth 1 spans this many pixels: half the viewport's height times the
     // projection's y scale.
-    glUniform1f(shader_.Uniform("uPixelsPerUnitAtDepth1"), 0.5f * static_cast<float>(viewportHeightPx) * projectionYScale);
+    shader_.Set(pixelsPerUnit_, 0.5f * static_cast<float>(viewportHeightPx) * projectionYScale);
     EnableShaderPointSize();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -32,6 +32,7 @@ private:
 
     Shader shader_;
     VertexArray points_;
+    GLint viewProjection_, pixelsPerUnit_;
     // Reused each frame.
     std::vector<engine::Particle> particles_;
     std::vector<PointVertex> vertices_;

@@ -1,5 +1,8 @@
 #include "app/render/SceneDrawList.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/audio/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 
@@ -15,6 +18,15 @@ void SceneDrawList::Collect() {
     engine::ParticleSystem::All().ForEach([this](const engine::ParticleSystem& effect) {
         if (effect.isAlive()) effects_.push_back(&effect);
     });
+}
+
+void SceneDrawList::SortSeeThroughBackToFront(engine::Vector3 camera) {
+    byDistance_.clear();
+    for (const engine::Renderer* renderer : transparent_)
+        byDistance_.emplace_back((renderer->transform().position() - camera).sqrMagnitude(), renderer);
+    std::stable_sort(byDistance_.begin(), byDistance_.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < byDistance_.size(); ++i) transparent_[i] = byDistance_[i].second;
 }
 
 }  // namespace app

@@ -2,7 +2,10 @@
 // see-through apart, and the effects with particles in the air — read from the engine's lists.
 #pragma once
 
+#include <utility>
 #include <vector>
+
+#include "platform/core/Vector3.h"
 
 namespace engine {
 class ParticleSystem;
@@ -18,6 +21,10 @@ public:
 
     /// Materials with full alpha.
     const std::vector<const engine::Renderer*>& opaque() const { return opaque_; }
+    /// Orders the see-through renderers farthest from `camera` first (by their objects' positions),
+    /// as they must be drawn for each to blend over what is behind it; equals keep their order.
+    void SortSeeThroughBackToFront(engine::Vector3 camera);
+
     /// Materials with alpha below 1, drawn after the opaque ones.
     const std::vector<const engine::Renderer*>& transparent() const { return transparent_; }
     const std::vector<const engine::ParticleSystem*>& effects() const { return effects_; }
@@ -26,6 +33,7 @@ private:
     // Reused each frame.
     std::vector<const engine::Renderer*> opaque_, transparent_;
     std::vector<const engine::ParticleSystem*> effects_;
+    std::vector<std::pair<float, const engine::Renderer*>> byDistance_;
 };
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #include "app/render/Shader.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include <glm/gtc/type_ptr.hpp>
 
 namespace app {
 
@@ -54,5 +57,39 @@ Shader::Shader(const char* vertexSource, const char* fragmentSource) {
 }
 
 Shader::~Shader() { glDeleteProgram(program_); }
+
+bool Shader::Changed(GLint location, const float* floats, int count) {
+    if (location < 0) return false;
+    auto [entry, added] = sent_.try_emplace(location);
+    auto bytes = static_cast<std::size_t>(count) * sizeof(float);
+    if (!added && std::memcmp(entry->second.data(), floats, bytes) == 0) return false;
+    std::memcpy(entry->second.data(), floats, bytes);
+    return true;
+}
+
+void Shader::Set(GLint location, int value) {
+    auto asFloat = static_cast<float>(value);
+    if (Changed(location, &asFloat, 1)) glUniform1i(location, value);
+}
+
+void Shader::Set(GLint location, float value) {
+    if (Changed(location, &value, 1)) glUniform1f(location, value);
+}
+
+void Shader::Set(GLint location, glm::vec2 value) {
+    if (Changed(location, glm::value_ptr(value), 2)) glUniform2fv(location, 1, glm::value_ptr(value));
+}
+
+void Shader::Set(GLint location, glm::vec3 value) {
+    if (Changed(location, glm::value_ptr(value), 3)) glUniform3fv(location, 1, glm::value_ptr(value));
+}
+
+void Shader::Set(GLint location, glm::vec4 value) {
+    if (Changed(location, glm::value_ptr(value), 4)) glUniform4fv(location, 1, glm::value_ptr(value));
+}
+
+void Shader::Set(GLint location, const glm::mat4& value) {
+    if (Changed(location, glm::value_ptr(value), 16)) glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
 
 }  // namespace app

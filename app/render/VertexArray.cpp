@@ -1,5 +1,7 @@
 #include "app/render/VertexArray.h"
 
+#include "app/render/DrawCallCounter.h"
+
 namespace app {
 
 VertexArray::VertexArray(std::size_t vertexBytes, std::initializer_list<Attribute> attributes, GLenum usage)
@@ -36,6 +38,7 @@ void VertexArray::Upload(const void* vertices, std::size_t count) {
 void VertexArray::Draw(GLenum mode, std::size_t count) const {
     glBindVertexArray(array_);
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
+    DrawCallCounter::Add();
     glBindVertexArray(0);
 }
 

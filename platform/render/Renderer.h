@@ -21,6 +21,9 @@ enum class PrimitiveMesh { Box, Sphere, Cylinder, Capsule, Plane, Quad, Wedge, R
 struct Material {
     std::string name;
     Color color = Color::white();
+    /// 0 for a matt surface; up to 1 for a polished one (glass, marbles), which shows the light's
+    /// highlight, sharper the higher it is.
+    float gloss = 0;
 
     bool operator==(const Material&) const = default;
 };

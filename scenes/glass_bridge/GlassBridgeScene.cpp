@@ -126,8 +126,8 @@ engine::Prefab ShatteredPane(int shardLayer) {
             }};
 }
 
-std::vector<Material> GlassLook() { return {Material{"Glass", palette::kGlass}}; }
-std::vector<Material> TipLook() { return {Material{"GlassTip", palette::kGlassTip}}; }
+std::vector<Material> GlassLook() { return {Material{"Glass", palette::kGlass, 0.9f}}; }
+std::vector<Material> TipLook() { return {Material{"GlassTip", palette::kGlassTip, 0.9f}}; }
 
 /// "GlassBridge": rows of two panes; InitGlassesBridge decides which pane of each row holds.
 GameObject* BuildBridge(const Layers& layers) {

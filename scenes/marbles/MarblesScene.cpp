@@ -96,6 +96,7 @@ engine::Prefab MarbleTemplate() {
     return {"Marble", [](Transform* parent) {
                 GameObject* marble = Shape("Marble", parent, PrimitiveMesh::Sphere, palette::kMarble, Vector3::zero(),
                                            Vector3::one() * kMarbleSize);
+                marble->GetComponent<engine::Renderer>()->material().gloss = 0.8f;  // polished glass
                 marble->AddComponent<engine::SphereCollider>()->radius = kMarbleReach / kMarbleSize;
                 auto* body = marble->AddComponent<engine::Rigidbody>();
                 body->isKinematic = true;

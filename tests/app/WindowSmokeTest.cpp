@@ -83,8 +83,9 @@ TEST_P(WindowSmokeTest, TheLevelsStartPageIsAPictureAndPlayChangesIt) {
         playShot("play-" + std::to_string(level) + ".png"), input("play-" + std::to_string(level) + ".txt");
     input.Write("0.2 start\n0.5 hold 540 960 2.5\n");
 
-    ASSERT_EQ(Screenshot(level, startShot.path(), 2), 0);
-    ASSERT_EQ(Screenshot(level, playShot.path(), 2, InputOption(input)), 0);
+    // Fixed frames: the pictures show the same moments of play on a machine however loaded.
+    ASSERT_EQ(Screenshot(level, startShot.path(), 2, "--fixed-step"), 0);
+    ASSERT_EQ(Screenshot(level, playShot.path(), 2, InputOption(input) + " --fixed-step"), 0);
     Image start = ReadPng(startShot.path()), play = ReadPng(playShot.path());
 
     ASSERT_EQ(start.width, 540);
@@ -108,7 +109,9 @@ TEST_F(WindowSmokeTest, TheSkyAboveTheRedLightFieldIsTheMainCamerasBackgroundCol
     }
     app_testing::ScratchFile shot("sky.png"), input("sky.txt");
     input.Write("0.2 start\n");
-    ASSERT_EQ(Screenshot(0, shot.path(), 1, InputOption(input)), 0);
+    // Fixed frames: on a loaded machine a slow first frame would otherwise carry the run past the
+    // moment of the picture while the start page's cover is still fading.
+    ASSERT_EQ(Screenshot(0, shot.path(), 1, InputOption(input) + " --fixed-step"), 0);
     Image image = ReadPng(shot.path());
     ASSERT_FALSE(image.rgb.empty());
 

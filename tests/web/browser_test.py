@@ -27,7 +27,7 @@ from serve_web import PageServer, brotli_available  # noqa: E402
 
 BUILD_WEB = os.environ.get("SIXTRIALS_WEB_BUILD", os.path.join(ROOT, "build-web"))
 LOAD_SECONDS = 180      # download, compile and the first frame, under a software GPU
-RESULT_SECONDS = 420    # the longest bot game (a marbles duel) in real time, with room to spare
+RESULT_SECONDS = 600    # the longest bot game (a marbles duel, shadowed and antialiased) in real time, with room to spare
 
 
 def level_count():
