@@ -2,6 +2,7 @@
 // open a window on the developer's — a command (the game binary) or a test of this program itself.
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,6 +49,15 @@ protected:
 
     void SetUp() override {
         if (!OnVirtualDisplay() && !HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+        // SDL opens the display afresh each time its video starts, and an X display opened again in
+        // the same process is now and then refused ("x11 not available"): SDL then falls back to an
+        // offscreen window of 1024 x 768 that nobody sees. Held open here, the test's windows share it.
+        if (!OnVirtualDisplay()) return;
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11") << "the window would not be on the virtual display";
+    }
+    void TearDown() override {
+        if (OnVirtualDisplay()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     /// This process is the run under xvfb-run.
