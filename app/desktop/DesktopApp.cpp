@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/desktop/FrontEnd.h"
+#include "app/frontend/FrontEnd.h"
 #include "app/desktop/Screenshot.h"
 #include "platform/core/Time.h"
 

@@ -3,7 +3,7 @@
 #include "app/render/Gl.h"
 
 #include "app/render/GlmConvert.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace app {
 

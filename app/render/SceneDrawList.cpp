@@ -1,6 +1,6 @@
 #include "app/render/SceneDrawList.h"
 
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 
 namespace app {

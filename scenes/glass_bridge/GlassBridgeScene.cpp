@@ -17,7 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/ContestantFigure.h"
 #include "scenes/ContestantPose.h"
 #include "scenes/PlayerTag.h"

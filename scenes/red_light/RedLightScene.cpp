@@ -13,7 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/ContestantFigure.h"
 #include "scenes/ContestantPose.h"
 #include "scenes/SceneKit.h"

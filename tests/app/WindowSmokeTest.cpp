@@ -17,7 +17,7 @@
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/render/GameViewport.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/BuildList.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include "app/desktop/X11Desktop.h"
+#include "app/frontend/X11Desktop.h"
 
 namespace app_testing {
 
