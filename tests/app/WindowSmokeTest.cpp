@@ -84,8 +84,9 @@ TEST_P(WindowSmokeTest, TheLevelsStartPageIsAPictureAndPlayChangesIt) {
         playShot("play-" + std::to_string(level) + ".png"), input("play-" + std::to_string(level) + ".txt");
     input.Write("0.2 start\n0.5 hold 540 960 2.5\n");
 
-    ASSERT_EQ(Screenshot(level, startShot.path(), 2), 0);
-    ASSERT_EQ(Screenshot(level, playShot.path(), 2, InputOption(input)), 0);
+    // Fixed steps: two seconds of run time are 120 frames, however slow the machine.
+    ASSERT_EQ(Screenshot(level, startShot.path(), 2, "--fixed-step"), 0);
+    ASSERT_EQ(Screenshot(level, playShot.path(), 2, "--fixed-step " + InputOption(input)), 0);
     Image start = ReadPng(startShot.path()), play = ReadPng(playShot.path());
 
     ASSERT_EQ(start.width, 540);
@@ -109,7 +110,8 @@ TEST_F(WindowSmokeTest, TheSkyAboveTheRedLightFieldIsTheMainCamerasBackgroundCol
     }
     app_testing::ScratchFile shot("sky.png"), input("sky.txt");
     input.Write("0.2 start\n");
-    ASSERT_EQ(Screenshot(0, shot.path(), 1, InputOption(input)), 0);
+    // Fixed steps: the start page is gone a second in, however slow the machine.
+    ASSERT_EQ(Screenshot(0, shot.path(), 1, "--fixed-step " + InputOption(input)), 0);
     Image image = ReadPng(shot.path());
     ASSERT_FALSE(image.rgb.empty());
 
