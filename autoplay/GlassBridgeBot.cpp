@@ -4,7 +4,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace autoplay {
 

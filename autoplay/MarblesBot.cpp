@@ -6,7 +6,7 @@
 
 #include "autoplay/MainPanelPages.h"
 #include "flow/PageShow.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/marbles/MarblesScene.h"
 
 namespace autoplay {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "app/desktop/FrontEnd.h"
+#include "app/frontend/FrontEnd.h"
 #include "app/render/DrawCallCounter.h"
 #include "app/session/GameContent.h"
 #include "platform/core/Log.h"

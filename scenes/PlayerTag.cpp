@@ -4,7 +4,7 @@
 
 #include "flow/PageShow.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/SceneKit.h"
 

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -2,8 +2,9 @@
 # Plays every level's bot on seeds 1..20 (SEEDS=N for fewer) in the native build and in the Node
 # build of the browser version, and shows they end the same: the same result at the same frame and
 # game time. Their traces are compared too; a trace that differs is reported with its first
-# differing line (docs/web.md says where the maths libraries may make them differ). Then an hour's
-# soak (--monkey 1) on both must print the same lines.
+# differing line (docs/web.md says where the maths libraries may make them differ). The levels are
+# those of the native binary's build list (scripts/levels.sh); LEVELS="0 3" plays some of them.
+# Then an hour's soak (--monkey 1) on both must print the same lines.
 # Needs build/sixtrials and build-web/sixtrials-headless.js (scripts/build.sh, scripts/web.sh --build).
 # Node starts the module in its baseline compiler here (--liftoff): the outcome, not the speed.
 set -euo pipefail
@@ -14,7 +15,7 @@ web=build-web/sixtrials-headless.js
 [ -x "$native" ] || { echo "compare-web-native: $native is missing (scripts/build.sh)" >&2; exit 2; }
 [ -f "$web" ] || { echo "compare-web-native: $web is missing (scripts/web.sh --build)" >&2; exit 2; }
 seeds="${SEEDS:-20}"
-levels="${LEVELS:-0 1 2 3 4 5}"
+levels="${LEVELS:-$(./scripts/levels.sh "$native" | xargs)}"
 jobs="${WEB_JOBS:-8}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/desktop/FrontEnd.h"
+#include "app/frontend/FrontEnd.h"
 #include "app/desktop/Screenshot.h"
 #include "app/session/StopSignal.h"
 #include "platform/core/MessageText.h"

@@ -9,9 +9,6 @@
 
 namespace app {
 
-inline constexpr int kDefaultWindowWidth = 540;
-inline constexpr int kDefaultWindowHeight = 960;
-
 /// Called after each frame of the game, before it is drawn: the scene is as the frame left it.
 using AfterFrame = std::function<void()>;
 

@@ -4,7 +4,7 @@
 
 #include "app/render/DrawCallCounter.h"
 #include "app/render/GlmConvert.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 
 #include "app/render/Shader.h"
 #include "app/render/VertexArray.h"
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 
 namespace app {
 

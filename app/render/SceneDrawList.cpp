@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 
 namespace app {

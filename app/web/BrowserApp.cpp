@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/FrontEnd.h"
+#include "app/frontend/FrontEnd.h"
 #include "app/web/PageHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/desktop/AdOverlay.h"
+#include "app/frontend/AdOverlay.h"
 #include "app/render/GameViewport.h"
 #include "app/session/GameContent.h"
 

@@ -7,7 +7,6 @@ if(NOT EXISTS "${SIXTRIALS_WEB_PREFIX}/.done")
   message(FATAL_ERROR "SIXTRIALS_WEB_PREFIX ('${SIXTRIALS_WEB_PREFIX}') holds no libraries: build with scripts/web.sh")
 endif()
 set(web_prefix ${SIXTRIALS_WEB_PREFIX})
-set(SIXTRIALS_WEB_SHADOW ${CMAKE_CURRENT_LIST_DIR}/shadow)
 
 # libc++ of this emscripten lacks <coroutine> and floating-point from_chars.
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/libcxx)

@@ -2,7 +2,7 @@
 // the player's giant takes its place there, and its smoke plays.
 #pragma once
 
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/anim/Animator.h"
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -6,7 +6,7 @@
 #include "levels/crowd_runner/LevelTorvikController.h"
 #include "levels/crowd_runner/LevelTorvikGiant.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 
 using LevelTorvik::Scripts::LevelTorvikController;
 

@@ -10,7 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace {
 

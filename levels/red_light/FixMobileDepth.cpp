@@ -1,7 +1,7 @@
 #include "levels/red_light/FixMobileDepth.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 
 void FixMobileDepth::Awake() {
     if (auto* camera = GetComponent<engine::Camera>()) camera->depthTextureMode |= engine::DepthTextureMode::Depth;

@@ -5,8 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UI.h"
 

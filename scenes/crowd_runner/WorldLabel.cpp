@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
 namespace scenes::crowd_runner {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Rect.h"
 #include "scenes/HidesAtResult.h"
 

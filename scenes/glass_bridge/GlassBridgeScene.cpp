@@ -1,5 +1,3 @@
-#include "scenes/VictoryPose.h"
-#include "scenes/glass_bridge/ClearSight.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"
 
 #include <initializer_list>
@@ -20,14 +18,16 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/HumanClips.h"
 #include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/PlayerTag.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundCues.h"
+#include "scenes/VictoryPose.h"
 #include "scenes/glass_bridge/BridgeCue.h"
+#include "scenes/glass_bridge/ClearSight.h"
 #include "scenes/glass_bridge/FallAway.h"
 #include "scenes/glass_bridge/GlassBridgeAnimators.h"
 #include "scenes/glass_bridge/PaneShatter.h"

@@ -12,7 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/MainPanelScreen.h"
 #include "scenes/SceneKit.h"

@@ -1,5 +1,3 @@
-#include "scenes/FadesAtResult.h"
-#include "scenes/HidesAtResult.h"
 #include "scenes/marbles/MarblesScene.h"
 
 #include <algorithm>
@@ -16,13 +14,15 @@
 #include "levels/marbles/MyEvenBtn.h"
 #include "levels/marbles/MyOddBtn.h"
 #include "levels/marbles/MyOkBtn.h"
-#include "platform/audio/ParticleSystem.h"
 #include "platform/core/Time.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/FadesAtResult.h"
+#include "scenes/HidesAtResult.h"
 #include "scenes/HumanClips.h"
 #include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace scenes::marbles {

@@ -14,7 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/HumanClips.h"
 #include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"

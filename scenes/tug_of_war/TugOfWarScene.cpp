@@ -1,4 +1,3 @@
-#include "scenes/VictoryPose.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"
 
 #include <memory>
@@ -18,7 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/FadesAtResult.h"
 #include "scenes/HumanFigure.h"
 #include "scenes/LevelSounds.h"
@@ -26,6 +25,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenStyle.h"
 #include "scenes/SoundCues.h"
+#include "scenes/VictoryPose.h"
 #include "scenes/tug_of_war/BladeRig.h"
 #include "scenes/tug_of_war/BladeWeight.h"
 #include "scenes/tug_of_war/ForceMarkerTint.h"

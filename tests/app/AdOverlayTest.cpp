@@ -1,4 +1,4 @@
-#include "app/desktop/AdOverlay.h"
+#include "app/frontend/AdOverlay.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/desktop/AudioMixer.h"
+#include "app/frontend/AudioMixer.h"
 
 using app::AudioMixer;
 

@@ -12,10 +12,11 @@
 #include <sstream>
 
 #include "VirtualDisplay.h"
+#include "WindowWait.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/desktop/DesktopApp.h"
-#include "app/desktop/FrontEnd.h"
+#include "app/frontend/FrontEnd.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 
@@ -131,14 +132,24 @@ TEST_F(DesktopConventionsTest, TheGameWaitsWhereItWasWhileTheWindowHasLostTheFoc
         Clock::time_point wall;
     };
     std::vector<Step> steps;
-    const char* argv[] = {"sixtrials", "--seed", "7", "--seconds", "3"};  // measured frames: 21 of them, however slow
+    // Measured frames, ended after the 25th however long they take.
+    const char* argv[] = {"sixtrials", "--seed", "7", "--seconds", "600"};
     app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     std::ostringstream out, err;
     int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&] {
         steps.push_back({engine::Time::time(), Clock::now()});
         if (engine::Time::frameCount() == 20) {
+            // The X server gives the new window the focus when it can; that must not end the wait below.
+            EXPECT_TRUE(app_testing::WaitForWindow(
+                [] { return (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_INPUT_FOCUS) != 0; }))
+                << "the window never got the focus";
             PushWindowEvent(0, reinterpret_cast<void*>(SDL_WINDOWEVENT_FOCUS_LOST));
             SDL_AddTimer(600, PushWindowEvent, reinterpret_cast<void*>(SDL_WINDOWEVENT_FOCUS_GAINED));
+        }
+        if (engine::Time::frameCount() == 25) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
         }
     });
     ASSERT_EQ(code, 0) << err.str();
@@ -211,14 +222,15 @@ TEST_F(DesktopConventionsTest, F11AndAltEnterSwitchTheWindowToFullScreenAndBack)
         SDL_PushEvent(&e);
     };
     std::vector<bool> seen;
-    const char* argv[] = {"sixtrials", "--seconds", "0.5", "--fixed-step"};  // frames, however slow the switch
+    const char* argv[] = {"sixtrials", "--seconds", "0.5", "--fixed-step"};
     app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     std::ostringstream out, err;
+    // A key pushed after a frame switches at the start of the next; the X server answers when it can.
     int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&] {
         switch (engine::Time::frameCount()) {
             case 5: seen.push_back(fullScreen()); pushKey(SDLK_F11, KMOD_NONE); break;
-            case 10: seen.push_back(fullScreen()); pushKey(SDLK_RETURN, KMOD_LALT); break;
-            case 15: seen.push_back(fullScreen()); break;
+            case 6: seen.push_back(app_testing::WaitForWindow(fullScreen)); pushKey(SDLK_RETURN, KMOD_LALT); break;
+            case 7: seen.push_back(!app_testing::WaitForWindow([&] { return !fullScreen(); })); break;
             default: break;
         }
     });

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/desktop/DesktopInput.h"
+#include "app/frontend/DesktopInput.h"
 #include "app/render/GameViewport.h"
 
 using app::DesktopInput;

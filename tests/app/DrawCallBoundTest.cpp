@@ -12,7 +12,7 @@
 
 #include "VirtualDisplay.h"
 #include "app/CommandLine.h"
-#include "app/desktop/FrontEnd.h"
+#include "app/frontend/FrontEnd.h"
 #include "app/render/DrawCallCounter.h"
 #include "scenes/BuildList.h"
 

@@ -6,7 +6,7 @@
 #include "levels/glass_bridge/JumpGlassController.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "scenes/glass_bridge/BridgeCue.h"
 #include "scenes/glass_bridge/GlassBridgeScene.h"

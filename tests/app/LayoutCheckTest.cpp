@@ -14,8 +14,8 @@
 #include <tuple>
 #include <sstream>
 
-#include "app/desktop/AdOverlay.h"
-#include "app/desktop/NoticeBanner.h"
+#include "app/frontend/AdOverlay.h"
+#include "app/frontend/NoticeBanner.h"
 #include "app/render/FontBook.h"
 #include "app/render/GameViewport.h"
 #include "app/render/LabelLayout.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/AudioMixer.h"
+#include "app/frontend/AudioMixer.h"
 #include "sounds/SoundBank.h"
 
 using app::AudioMixer;

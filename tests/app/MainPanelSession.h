@@ -16,7 +16,7 @@
 #include "flow/PageShow.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
 #include "scenes/MainPanelScreen.h"

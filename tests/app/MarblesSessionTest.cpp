@@ -13,7 +13,7 @@
 #include "levels/marbles/HandMgr.h"
 #include "levels/marbles/Marble.h"
 #include "levels/marbles/MarbleMgr.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/core/SceneManager.h"

@@ -68,29 +68,41 @@ TEST(MonkeyTest, ASeededMonkeyVisitsEveryLevelOfTheBuildListAndRepeatsItsRun) {
 
 TEST(MonkeyTest, LaterRoundsFindTheGameEventBagAsTheGameLeavesItAndPlayEveryLevelToItsResults) {
     // Three rounds of two-minute visits: the monkey leaves the tug of war and the marbles in the
-    // middle of play, and comes back to them.
-    app_testing::ScratchFile trace("monkey-trace.jsonl");
-    std::string summary = MonkeyRun(1, 3 * kLevels * app::kMonkeyVisitSec, trace.path());
-    std::vector<std::string> lines = trace.Lines();
-    ASSERT_FALSE(lines.empty());
-    auto refused = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find("Add error") != std::string::npos;
-    });
-    if (refused != lines.end()) ADD_FAILURE() << "a registration refused for a stale callback: " << *refused;
+    // middle of play, and comes back to them. One seed can leave a level without a win or a lose
+    // by luck (and a level inserted before it changes what it gets), so each level is asked for
+    // both over a few seeds.
+    const std::vector<std::uint32_t> seeds = {1, 2, 3, 4};
+    std::vector<long long> wins(static_cast<size_t>(kLevels)), loses(static_cast<size_t>(kLevels));
+    long long interstitials = 0, rewarded = 0;
+    for (std::uint32_t seed : seeds) {
+        app_testing::ScratchFile trace("monkey-trace.jsonl");
+        std::string summary = MonkeyRun(seed, 3 * kLevels * app::kMonkeyVisitSec, trace.path());
+        std::vector<std::string> lines = trace.Lines();
+        ASSERT_FALSE(lines.empty());
+        auto refused = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Add error") != std::string::npos;
+        });
+        if (refused != lines.end())
+            ADD_FAILURE() << "seed " << seed << ": a registration refused for a stale callback: " << *refused;
 
-    // The bots' stretches see the levels through to the win page, the random ones to the lose page.
-    size_t monkey = summary.find("\n{\"monkey\":{");
-    ASSERT_NE(monkey, std::string::npos) << summary;
-    std::vector<size_t> levels = LevelsIn(summary);
-    ASSERT_EQ(levels.size(), static_cast<size_t>(kLevels));
-    int won = 0, lost = 0;
-    for (size_t level : levels) {
-        EXPECT_EQ(Field(summary, "visits", level), 3);
-        won += Field(summary, "wins", level) > 0;
-        lost += Field(summary, "loses", level) > 0;
+        size_t monkey = summary.find("\n{\"monkey\":{");
+        ASSERT_NE(monkey, std::string::npos) << summary;
+        std::vector<size_t> levels = LevelsIn(summary);
+        ASSERT_EQ(levels.size(), static_cast<size_t>(kLevels));
+        for (int i = 0; i < kLevels; ++i) {
+            EXPECT_EQ(Field(summary, "visits", levels[i]), 3) << "seed " << seed << ", level " << i;
+            wins[static_cast<size_t>(i)] += Field(summary, "wins", levels[i]);
+            loses[static_cast<size_t>(i)] += Field(summary, "loses", levels[i]);
+        }
+        interstitials += Field(summary, "interstitials", monkey);
+        rewarded += Field(summary, "rewarded", monkey);
     }
-    EXPECT_GE(won, kLevels - 1) << summary.substr(monkey);
-    EXPECT_GE(lost, kLevels - 1) << summary.substr(monkey);
-    EXPECT_GT(Field(summary, "interstitials", monkey), 0);
-    EXPECT_GT(Field(summary, "rewarded", monkey), 0);
+    // The bots' stretches see the levels through to the win page, the random ones to the lose page.
+    for (int i = 0; i < kLevels; ++i) {
+        const std::string name(scenes::SceneName(i));
+        EXPECT_GT(wins[static_cast<size_t>(i)], 0) << name << " was never won";
+        EXPECT_GT(loses[static_cast<size_t>(i)], 0) << name << " was never lost";
+    }
+    EXPECT_GT(interstitials, 0);
+    EXPECT_GT(rewarded, 0);
 }

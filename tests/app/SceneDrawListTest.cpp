@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/render/SceneDrawList.h"
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "support/HeadlessTest.h"
 

@@ -11,7 +11,7 @@
 #include "levels/tug_of_war/Prisoner.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/BuildList.h"
 #include "scenes/PlayerPanelScreen.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"

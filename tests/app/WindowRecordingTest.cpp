@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "VirtualDisplay.h"
+#include "WindowWait.h"
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/render/GameViewport.h"
@@ -131,7 +132,13 @@ TEST_P(WindowRecordingTest, TheRunRecordedInTheWindowReplaysHeadlessFrameForFram
         window.hashes.push_back(testing_support::SceneStateHash(engine::Engine::Current()));
         SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
         const long long frame = engine::Time::frameCount();
-        if (frame == 1) SDL_SetWindowSize(sdlWindow, windowSize.width, windowSize.height);
+        if (frame == 1) {
+            SDL_SetWindowSize(sdlWindow, windowSize.width, windowSize.height);
+            EXPECT_TRUE(app_testing::WaitForWindow([&] {
+                const app::PixelSize now = app_testing::DrawableNow();
+                return now.width == windowSize.width && now.height == windowSize.height;
+            })) << "the X server never gave the window its new size";
+        }
         if (frame == kDragFrom) {
             crowdBeforeDrag = CrowdX();
             SDL_GL_GetDrawableSize(sdlWindow, &drawableWhilePlaying.x, &drawableWhilePlaying.y);

@@ -13,10 +13,11 @@
 
 #include "AppFixture.h"
 #include "VirtualDisplay.h"
+#include "WindowWait.h"
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/render/GameViewport.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/BuildList.h"
 
 namespace {
@@ -83,9 +84,9 @@ TEST_P(WindowSmokeTest, TheLevelsStartPageIsAPictureAndPlayChangesIt) {
         playShot("play-" + std::to_string(level) + ".png"), input("play-" + std::to_string(level) + ".txt");
     input.Write("0.2 start\n0.5 hold 540 960 2.5\n");
 
-    // Fixed frames: the pictures show the same moments of play on a machine however loaded.
+    // Fixed steps: two seconds of run time are 120 frames, however slow the machine.
     ASSERT_EQ(Screenshot(level, startShot.path(), 2, "--fixed-step"), 0);
-    ASSERT_EQ(Screenshot(level, playShot.path(), 2, InputOption(input) + " --fixed-step"), 0);
+    ASSERT_EQ(Screenshot(level, playShot.path(), 2, "--fixed-step " + InputOption(input)), 0);
     Image start = ReadPng(startShot.path()), play = ReadPng(playShot.path());
 
     ASSERT_EQ(start.width, 540);
@@ -109,9 +110,8 @@ TEST_F(WindowSmokeTest, TheSkyAboveTheRedLightFieldIsTheMainCamerasBackgroundCol
     }
     app_testing::ScratchFile shot("sky.png"), input("sky.txt");
     input.Write("0.2 start\n");
-    // Fixed frames: on a loaded machine a slow first frame would otherwise carry the run past the
-    // moment of the picture while the start page's cover is still fading.
-    ASSERT_EQ(Screenshot(0, shot.path(), 1, InputOption(input) + " --fixed-step"), 0);
+    // Fixed steps: the start page is gone a second in, however slow the machine.
+    ASSERT_EQ(Screenshot(0, shot.path(), 1, "--fixed-step " + InputOption(input)), 0);
     Image image = ReadPng(shot.path());
     ASSERT_FALSE(image.rgb.empty());
 
@@ -165,18 +165,31 @@ void PrintTo(const FullScreenCase& c, std::ostream* out) { *out << c.name; }
 class FullScreenTest : public app_testing::VirtualDisplayTest, public ::testing::WithParamInterface<FullScreenCase> {
 protected:
     /// Red light's start page in the window, pictured at 2 s after the keys were pressed from 0.2 s on.
+    /// After each key the run waits for the X server to give the window the size the key asks for
+    /// (the display's, or the window's again), however long a busy machine makes that.
     static Image Picture(const std::vector<std::pair<SDL_Keycode, Uint16>>& keys, const std::string& png) {
         const char* argv[] = {"sixtrials", "--seed", "1", "--fixed-step", "--screenshot", png.c_str(), "--at", "2"};
         app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
         std::ostringstream out, err;
-        int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&keys] {
+        size_t pressed = 0;
+        int code = app::RunDesktop(commandLine, app::GameContent::Game(), out, err, [&] {
             const long long frame = engine::Time::frameCount();
-            if (frame < 12 || (frame - 12) % 60 != 0 || static_cast<size_t>((frame - 12) / 60) >= keys.size()) return;
+            if (pressed > 0 && frame == 12 + 60 * static_cast<long long>(pressed - 1) + 1) {
+                // The key went in at the start of this frame.
+                const bool full = pressed % 2 == 1;
+                app::PixelSize size{};
+                EXPECT_TRUE(app_testing::WaitForWindow([&] {
+                    size = app_testing::DrawableNow();
+                    return full ? size.width == 1280 && size.height == 1024 : size.width == 540 && size.height == 960;
+                })) << "after key " << pressed << " the window stayed " << size.width << " x " << size.height;
+            }
+            if (frame < 12 || (frame - 12) % 60 != 0 || pressed >= keys.size()) return;
             SDL_Event e{};
             e.type = SDL_KEYDOWN;
-            e.key.keysym.sym = keys[static_cast<size_t>((frame - 12) / 60)].first;
-            e.key.keysym.mod = keys[static_cast<size_t>((frame - 12) / 60)].second;
+            e.key.keysym.sym = keys[pressed].first;
+            e.key.keysym.mod = keys[pressed].second;
             SDL_PushEvent(&e);
+            ++pressed;
         });
         EXPECT_EQ(code, 0) << err.str();
         return ReadPng(png);

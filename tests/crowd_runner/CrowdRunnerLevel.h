@@ -18,7 +18,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
 #include "scenes/crowd_runner/CrowdRunnerScene.h"

@@ -13,7 +13,7 @@
 #include "levels/marbles/Marble.h"
 #include "levels/marbles/MarbleMgr.h"
 #include "platform/core/Random.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
 #include "scenes/PlayerPanelScreen.h"

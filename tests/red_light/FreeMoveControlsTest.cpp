@@ -10,7 +10,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "support/HeadlessTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"

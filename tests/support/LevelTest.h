@@ -8,7 +8,7 @@
 #include "autoplay/Bot.h"
 #include "autoplay/PlayToResult.h"
 #include "platform/core/Random.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "scenes/BuildList.h"
 #include "support/HeadlessTest.h"
 

@@ -14,7 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UI.h"
 #include "scenes/BuildList.h"
 #include "scenes/tug_of_war/TugOfWarScene.h"

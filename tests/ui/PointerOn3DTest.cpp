@@ -4,7 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 
 using namespace engine;
 using testing_support::PointerLog;

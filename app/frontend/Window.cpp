@@ -1,4 +1,4 @@
-#include "app/desktop/Window.h"
+#include "app/frontend/Window.h"
 
 #include <stdexcept>
 #include <string>
@@ -10,7 +10,7 @@
 #include <link.h>
 #endif
 
-#include "app/desktop/X11Desktop.h"
+#include "app/frontend/X11Desktop.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

@@ -1,4 +1,4 @@
-#include "app/desktop/X11Desktop.h"
+#include "app/frontend/X11Desktop.h"
 
 #if defined(SIXTRIALS_X11)
 #include <SDL_syswm.h>

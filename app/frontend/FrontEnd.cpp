@@ -1,7 +1,6 @@
-#include "app/desktop/FrontEnd.h"
+#include "app/frontend/FrontEnd.h"
 
-#include "app/desktop/DesktopApp.h"
-#include "app/desktop/NoticeBanner.h"
+#include "app/frontend/NoticeBanner.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/anim/PoseSystem.h"
 #include "platform/core/Engine.h"

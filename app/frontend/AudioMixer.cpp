@@ -1,4 +1,4 @@
-#include "app/desktop/AudioMixer.h"
+#include "app/frontend/AudioMixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/desktop/SceneFade.h"
+#include "app/frontend/SceneFade.h"
 
 #include "app/session/ReferenceView.h"
 #include "platform/core/Engine.h"

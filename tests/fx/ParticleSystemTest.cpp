@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "support/HeadlessTest.h"

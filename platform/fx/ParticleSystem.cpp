@@ -1,4 +1,4 @@
-#include "platform/audio/ParticleSystem.h"
+#include "platform/fx/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>

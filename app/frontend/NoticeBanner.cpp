@@ -1,4 +1,4 @@
-#include "app/desktop/NoticeBanner.h"
+#include "app/frontend/NoticeBanner.h"
 
 #include "app/session/ReferenceView.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/desktop/AdOverlay.h"
+#include "app/frontend/AdOverlay.h"
 #include "app/render/UiRenderer.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Time.h"
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 #include "support/HeadlessTest.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "app/desktop/AudioOut.h"
+#include "app/frontend/AudioOut.h"
 
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>

@@ -1,4 +1,4 @@
-#include "app/desktop/AdOverlay.h"
+#include "app/frontend/AdOverlay.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/ui/Camera.h"
+#include "platform/render/Camera.h"
 
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>

@@ -11,17 +11,21 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/desktop/SceneFade.h"
-#include "app/desktop/AdOverlay.h"
-#include "app/desktop/AudioOut.h"
-#include "app/desktop/DesktopInput.h"
-#include "app/desktop/Window.h"
+#include "app/frontend/AdOverlay.h"
+#include "app/frontend/AudioOut.h"
+#include "app/frontend/DesktopInput.h"
+#include "app/frontend/SceneFade.h"
+#include "app/frontend/Window.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/GameViewport.h"
 #include "app/session/GameSession.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace app {
+
+/// The window's size when it opens: the 1080 x 1920 view at half its size.
+inline constexpr int kDefaultWindowWidth = 540;
+inline constexpr int kDefaultWindowHeight = 960;
 
 class FrontEnd {
 public:

@@ -1,4 +1,4 @@
-#include "app/desktop/DesktopInput.h"
+#include "app/frontend/DesktopInput.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/desktop/AudioMixer.h"
+#include "app/frontend/AudioMixer.h"
 
 namespace app {
 
