@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the window again, into docs/screenshots/: each level played by its
 # bot on seed 1 in fixed frames (the same picture every time), and an interstitial over the paused
-# red-light level (a Retry a minute in). The page's picture is the browser test's (docs/web.md).
+# red-light level (a Retry a minute in); with a browser build in build-web/, the page in a
+# phone-sized browser (scripts/web-screenshot.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -x build/sixtrials ] || ./scripts/build.sh
@@ -29,4 +30,7 @@ shoot 4 honeycomb 10 --autoplay &
 shoot 5 crowd-runner 8 --autoplay &
 shoot 0 interstitial 62.5 --input "$ad_script" &
 wait
-echo "screenshots: $out/{red-light,glass-bridge,tug-of-war,marbles,honeycomb,crowd-runner,interstitial}.png"
+if [ -f build-web/index.html ]; then
+  ./scripts/web-screenshot.py "$out/web-page.png" 5
+fi
+echo "screenshots: $out/{red-light,glass-bridge,tug-of-war,marbles,honeycomb,crowd-runner,interstitial,web-page}.png"
