@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite, then the threaded advertising tests under
-# ThreadSanitizer, the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer with
-# a random-input soak over every level, each parser's fuzz target on a fixed number of inputs
-# (FUZZ_RUNS, default 300000), and the browser version: its Node build against the native one on
-# every level's bot, and the page in a real headless Chromium. See docs/reliability.md, docs/web.md.
+# Sets up, builds and runs the whole test suite, the Debian package's checks, then the threaded
+# advertising tests under ThreadSanitizer, the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer with a random-input soak over every level, each parser's fuzz target
+# on a fixed number of inputs (FUZZ_RUNS, default 300000), and the browser version: its Node build
+# against the native one on every level's bot, and the page in a real headless Chromium. See
+# docs/reliability.md, docs/web.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh web
