@@ -27,7 +27,7 @@ from serve_web import PageServer, brotli_available  # noqa: E402
 
 BUILD_WEB = os.environ.get("SIXTRIALS_WEB_BUILD", os.path.join(ROOT, "build-web"))
 LOAD_SECONDS = 180      # download, compile and the first frame, under a software GPU
-RESULT_SECONDS = 600    # the longest bot game (a marbles duel, shadowed and antialiased) in real time, with room to spare
+RESULT_SECONDS = 1200   # every bot game to its result, the longest (a marbles duel, shadowed and antialiased) in real time, with room to spare
 
 
 def level_count():
@@ -267,6 +267,8 @@ class BrowserGameTest(unittest.TestCase):
                             send_length=False).start_in_background()
         browsers = [Browser() for _ in range(level_count())]
         pages = {}
+        results = {}
+        closed = set()
         try:
             for level, browser in enumerate(browsers):
                 pages[level] = self.open_game(server=server, browser=browser, size=(360, 640), level=level, seed=1,
@@ -274,13 +276,31 @@ class BrowserGameTest(unittest.TestCase):
             for level, page in pages.items():
                 with self.subTest(level=level):
                     self.assertEqual(page_state(page)["scene"], str(level))
-                    self.assertEqual(self.wait_result(page), "win")
+            # A browser closes as soon as its level shows its result, so that the longest game (the
+            # marbles duel) does not share the machine with games that are over.
+            deadline = time.monotonic() + RESULT_SECONDS
+            while len(results) < len(pages) and time.monotonic() < deadline:
+                for level, page in pages.items():
+                    if level in results:
+                        continue
+                    result = page.evaluate("document.body.dataset.result || ''")
+                    if result:
+                        results[level] = result
+                        self.assertEqual(page.exceptions, [], "the page threw")
+                        browsers[level].close()
+                        closed.add(level)
+                time.sleep(0.2)
+            for level in pages:
+                with self.subTest(level=level):
+                    self.assertEqual(results.get(level), "win", f"no win within {RESULT_SECONDS} s")
         finally:
-            for page in pages.values():
-                self.assertEqual(page.exceptions, [], "the page threw")
+            for level, page in pages.items():
+                if level not in closed:
+                    self.assertEqual(page.exceptions, [], "the page threw")
             self.pages = [page for page in self.pages if page not in pages.values()]
-            for browser in browsers:
-                browser.close()
+            for level, browser in enumerate(browsers):
+                if level not in closed:
+                    browser.close()
             server.stop()
 
     def test_the_service_worker_keeps_the_first_visit_moves_to_a_new_build_and_starts_offline(self):
