@@ -17,11 +17,9 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 sys.path.insert(0, os.path.join(ROOT, "scripts"))
 
+from browser_test import BUILD_WEB, level_count  # noqa: E402  (the levels, as the game tells them)
 from devtools import Browser  # noqa: E402
 from serve_web import PageServer  # noqa: E402
-
-BUILD_WEB = os.environ.get("SIXTRIALS_WEB_BUILD", os.path.join(ROOT, "build-web"))
-LEVEL_COUNT = int(os.environ.get("SIXTRIALS_LEVEL_COUNT", "6"))
 
 # Turns that return at once (a display faster than the game's frame rate) draw nothing: not counted.
 HOOKS = """(() => {
@@ -59,7 +57,7 @@ def main():
     try:
         print("| level | frames timed | mean ms a frame | 95th percentile ms |")
         print("| --- | --- | --- | --- |")
-        for level in range(LEVEL_COUNT):
+        for level in range(level_count()):
             count, mean, p95 = measure(browser, server, level, seconds)
             print(f"| {level} | {count} | {mean:.2f} | {p95:.2f} |", flush=True)
     finally:
