@@ -49,11 +49,13 @@ void BulletSimulation::Carry(BodyRecord& body) {
     body.groupChild = static_cast<int>(group.children.size());
     group.children.push_back(&shape);
     group.boundsDirty = true;
+    geometry_[shape.slot].carried = true;
 }
 
 void BulletSimulation::Uncarry(BodyRecord& body) {
     CarriedGroup& group = *body.group;
     auto child = static_cast<size_t>(body.groupChild);
+    geometry_[group.children[child]->slot].carried = false;
     group.compound->removeChildShapeByIndex(body.groupChild);  // the last child takes its index
     group.children[child] = group.children.back();
     group.children.pop_back();

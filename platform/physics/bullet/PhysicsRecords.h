@@ -113,6 +113,8 @@ struct ShapeWatch {
     std::array<std::uint64_t, 3> seen{};
     std::uint32_t tailOffset = 0;
     bool written = false;  // found below a written transform by the query being synced
+    // A carried member: its carrier's moves are its group's, so only its own transform's writes count.
+    bool carried = false;
 
     void Watch(std::span<const std::byte> bytes) {
         if (bytes.size() < kMinBytes || bytes.size() > kMaxBytes) return;

@@ -55,8 +55,9 @@ void BulletSimulation::SyncChangedShapes() {
         std::uint64_t synced = syncedPoseStamp_;
         for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
             const ShapeWatch& watch = geometry_[i];
-            bool written = false;  // Transform::ChangedSince, spelled out
-            for (const Transform* t = watch.transform; t && !written; t = t->parent()) written = t->poseStamp() > synced;
+            bool written = false;  // Transform::ChangedSince, spelled out (a carried member's own stamp)
+            for (const Transform* t = watch.transform; t && !written; t = watch.carried ? nullptr : t->parent())
+                written = t->poseStamp() > synced;
             if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
         }
     } else {
