@@ -118,7 +118,7 @@ void BulletSimulation::ApplyDynamics(BodyRecord& body) {
     Rigidbody& rigidbody = *body.rigidbody;
     btRigidBody& bt = *body.body;
     bool wasKinematic = body.kinematic;
-    body.mass = std::max(rigidbody.mass, kMinMass);
+    body.mass = std::max(float{rigidbody.mass}, kMinMass);
     body.kinematic = rigidbody.isKinematic;
     body.useGravity = rigidbody.useGravity;
     body.constraints = rigidbody.constraints;

@@ -79,6 +79,9 @@ struct BodyRecord {
     bool needsRebuild = false;  // and listed in BulletSimulation::rebuilds_
     bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
     bool awake = true;                // awake when the current step began
+    bool reported = false;       // a field changed or a move is pending: listed in BulletSimulation::reported_
+    bool motionPending = false;  // a force or move is pending: listed in BulletSimulation::moving_
+    bool stepListed = false;     // scratch: listed for the step's sync
 
     // A kinematic body that only its parent moves rides in its parent's group (CarriedGroup)
     // instead of being a collision object of its own; MovePosition takes it out for good.

@@ -2,7 +2,11 @@
 // the last sync (Transform::Written) or with new geometry are brought up to date.
 #include "platform/physics/bullet/BulletSimulation.h"
 
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/bullet/SimulationParts.h"
 
 namespace engine {
@@ -38,17 +42,11 @@ bool BulletSimulation::MarkWrittenShapes() {
     return true;
 }
 
-void BulletSimulation::SyncChangedShapes() {
-    AttachPending();
-    if (opaqueShapes_ > 0) {
-        SyncRecords(false);
-        return;
-    }
+void BulletSimulation::FindChangedShapes(bool posesWritten) {
     // Every record matched the transforms at the last sync: only shapes below a transform written
     // since (the shape's chain of parents covers its body's) or with new geometry can be out of date.
     // The written transforms name them, unless they are so many that walking every shape's parents
     // is cheaper.
-    bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
     bool walkParents = posesWritten && !MarkWrittenShapes();
     changed_.clear();
     if (walkParents) {
@@ -70,6 +68,16 @@ void BulletSimulation::SyncChangedShapes() {
             }
         }
     }
+}
+
+void BulletSimulation::SyncChangedShapes() {
+    AttachPending();
+    if (opaqueShapes_ > 0) {
+        SyncRecords(false);
+        return;
+    }
+    bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
+    FindChangedShapes(posesWritten);
     for (ShapeRecord* shape : changed_) {
         if (!shape->attached) continue;  // sent back to the unattached by a body synced before it
         if (BodyRecord* body = shape->body) {
@@ -86,6 +94,62 @@ void BulletSimulation::SyncChangedShapes() {
     AttachPending();
     FlushGroups();
     ForgetWrites();
+}
+
+void BulletSimulation::ListShapeless() {
+    if (!shapelessStale_) return;
+    shapelessStale_ = false;
+    shapeless_.clear();
+    for (auto& body : bodies_)
+        if (body->shapes.empty()) shapeless_.push_back(body.get());
+}
+
+void BulletSimulation::SyncForStep() {
+    AttachPending();
+    // Layers and trigger flags are plain fields that count their changes together: after one
+    // changed, or with shapes whose geometry the quick pass cannot see, every record is compared.
+    if (opaqueShapes_ > 0 || decltype(GameObject::layer)::Changes() != layerChangesSeen_ ||
+        decltype(Collider::isTrigger)::Changes() != triggerChangesSeen_) {
+        SyncRecords(true);
+        return;
+    }
+    // Otherwise a body can be out of date only through a shape's transform or geometry, a field it
+    // reported, or (without shapes) its own transform.
+    bool posesWritten = Transform::LatestPoseStamp() != syncedPoseStamp_;
+    FindChangedShapes(posesWritten);
+    stepBodies_.clear();
+    auto take = [this](BodyRecord* body) {
+        if (body->stepListed) return;
+        body->stepListed = true;
+        stepBodies_.push_back(body);
+    };
+    for (ShapeRecord* shape : changed_)
+        if (shape->attached && shape->body) take(shape->body);
+    for (BodyRecord* body : reported_) {
+        body->reported = false;
+        take(body);
+    }
+    reported_.clear();
+    if (posesWritten) {
+        ListShapeless();
+        for (BodyRecord* body : shapeless_) take(body);
+    }
+    // In the bodies' order, then the static shapes in theirs, as a sync of every record goes.
+    std::sort(stepBodies_.begin(), stepBodies_.end(),
+              [](const BodyRecord* a, const BodyRecord* b) { return a->slot < b->slot; });
+    for (BodyRecord* body : stepBodies_) {
+        body->stepListed = false;
+        if (body->group)
+            SyncCarried(*body, true, posesWritten);
+        else
+            SyncBody(*body, true, posesWritten);
+    }
+    if (posesWritten) SyncGroups();
+    for (ShapeRecord* shape : changed_)
+        if (shape->attached && !shape->body) SyncStatic(*shape, true, posesWritten);
+    AttachPending();
+    FlushGroups();
+    syncedPoseStamp_ = Transform::LatestPoseStamp();  // the written list stays for the next query
 }
 
 void BulletSimulation::SyncForQuery() {
