@@ -140,3 +140,18 @@ TEST_F(CarriedBodyTest, AMemberThatMovesOnItsOwnOrStopsBeingKinematicLeavesTheGr
     other->transform().set_position({0, 5, -10});
     EXPECT_EQ(Names(Physics::OverlapSphere({-2, 5, -10}, 0.1f)), std::vector<std::string>{"stayer"});
 }
+
+TEST_F(CarriedBodyTest, AMemberKeepsTheVelocityItIsGivenAndIsLetGoFromRest) {
+    // A carried member has no body of its own in the world; it reads and is let go as one would.
+    GameObject* runner = Object("runner", {0, 0, 0});
+    Rigidbody* member = Member("member", runner->transform(), {0, 0, 0});
+    member->constraints = RigidbodyConstraints::FreezePositionZ;
+    FixedSteps(1);
+    EXPECT_EQ(member->velocity(), Vector3::zero());
+    member->set_velocity({5, 1, 3});
+    EXPECT_EQ(member->velocity(), Vector3(5, 1, 0)) << "frozen axes are dropped";
+    member->isKinematic = false;
+    FixedSteps(1);
+    EXPECT_EQ(member->velocity().x, 0);
+    EXPECT_NEAR(member->velocity().y, -9.81f * 0.02f, 1e-4f) << "falling from rest";
+}

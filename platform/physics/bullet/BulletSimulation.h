@@ -91,6 +91,7 @@ private:
 
     // Building (BodyBuilding.cpp).
     void CreateBody(BodyRecord& body);
+    void CreateBulletBody(BodyRecord& body);
     void RebuildBody(BodyRecord& body);
     void ApplyDynamics(BodyRecord& body);
     void TakeOutOfWorld(BodyRecord& body);

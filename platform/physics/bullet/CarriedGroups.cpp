@@ -10,7 +10,7 @@ namespace engine {
 
 bool BulletSimulation::Carriable(const BodyRecord& body) const {
     // One solid shape on the body's own object, no triggers (they would need objects of their own).
-    return body.kinematic && body.carriable && !body.rigidbody->pendingMove_ && body.transform->parent() &&
+    return body.rigidbody->isKinematic && body.carriable && !body.rigidbody->pendingMove_ && body.transform->parent() &&
            body.shapes.size() == 1 && body.solids.size() == 1 && body.solids[0]->transform == body.transform;
 }
 

@@ -120,6 +120,12 @@ void BulletSimulation::ApplyPendingMotions() {
 
 void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
     Rigidbody& rigidbody = *body.rigidbody;
+    if (!body.body) {  // carried, so kinematic: it takes no forces, and a move took it out of its group
+        rigidbody.pendingForce_ = rigidbody.pendingAcceleration_ = Vector3::zero();
+        rigidbody.pendingImpulse_ = rigidbody.pendingVelocityChange_ = Vector3::zero();
+        rigidbody.forcesPending_ = false;
+        return;
+    }
     btRigidBody& bt = *body.body;
     if (rigidbody.pendingMove_) {
         Pose target = body.pose;
