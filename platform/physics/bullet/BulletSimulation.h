@@ -146,6 +146,9 @@ private:
     /// Marks the shapes on and below the transforms written since the last query (ShapeWatch::written).
     /// False when that would visit more transforms than a pass over every shape's parents costs.
     bool MarkWrittenShapes();
+    /// Marks the shapes on the transforms written since the last query, not below them; false when
+    /// they are too many to look up.
+    bool MarkShapesOnWritten();
     /// The end of a query's sync: every record matches the transforms now.
     void ForgetWrites();
 

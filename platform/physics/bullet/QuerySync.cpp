@@ -50,14 +50,19 @@ void BulletSimulation::FindChangedShapes(bool posesWritten) {
     bool walkParents = posesWritten && !MarkWrittenShapes();
     changed_.clear();
     if (walkParents) {
+        // A carried member moves only by its own writes, which put it on the written list: when that
+        // list is short, the shapes on it are marked and the members' transforms are not read at all.
+        bool membersMarked = MarkShapesOnWritten();
         std::uint64_t synced = syncedPoseStamp_;
         for (size_t i = 0, n = geometry_.size(); i < n; ++i) {
             const ShapeWatch& watch = geometry_[i];
-            bool written = false;  // Transform::ChangedSince, spelled out (a carried member's own stamp)
-            for (const Transform* t = watch.transform; t && !written; t = watch.carried ? nullptr : t->parent())
-                written = t->poseStamp() > synced;
+            bool written = watch.carried && membersMarked && watch.written;
+            if (!watch.carried || !membersMarked)  // Transform::ChangedSince, spelled out (a member's own stamp)
+                for (const Transform* t = watch.transform; t && !written; t = watch.carried ? nullptr : t->parent())
+                    written = t->poseStamp() > synced;
             if (written || !watch.Unchanged()) changed_.push_back(shapes_[i].get());
         }
+        for (size_t slot : marked_) geometry_[slot].written = false;
     } else {
         ShapeWatch* watches = geometry_.data();  // kept out of memory the pushes might write
         for (size_t i = 0, n = geometry_.size(); i < n; ++i) {  // this loop is the query's cost
@@ -68,6 +73,19 @@ void BulletSimulation::FindChangedShapes(bool posesWritten) {
             }
         }
     }
+}
+
+bool BulletSimulation::MarkShapesOnWritten() {
+    const std::vector<Transform*>& written = Transform::Written();
+    marked_.clear();
+    if (written.size() > geometry_.size() / 10 + 4) return false;  // as many lookups as walks, or more
+    for (const Transform* transform : written)
+        if (auto on = shapesOn_.find(transform); on != shapesOn_.end())
+            for (const ShapeRecord* shape = on->second; shape; shape = shape->nextOnTransform) {
+                geometry_[shape->slot].written = true;
+                marked_.push_back(shape->slot);
+            }
+    return true;
 }
 
 void BulletSimulation::SyncChangedShapes() {
