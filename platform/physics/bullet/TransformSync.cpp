@@ -176,6 +176,7 @@ void BulletSimulation::WriteBack() {
         btRigidBody* bt = movable[i];
         if (bt->getUserIndex() != kBodyObject) continue;
         BodyRecord& body = *static_cast<BodyRecord*>(bt->getUserPointer());
+        if (body.kinematic) continue;  // moved only by code: written back below when MovePosition moved it
         bool active = bt->isActive();
         anyAsleep_ = anyAsleep_ || !active;
         if (!body.awake && !active) continue;  // asleep through the step: it did not move
