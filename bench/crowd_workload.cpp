@@ -300,6 +300,6 @@ void BM_CrowdWorkload(benchmark::State& state) {
     state.counters["query_hits"] = static_cast<double>(counters.queryHits);
     state.counters["anchor_z"] = anchorZ;
 }
-BENCHMARK(BM_CrowdWorkload)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CrowdWorkload)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

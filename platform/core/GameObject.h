@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ChangeCounted.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class Engine;
+struct LayerChanges;  // the kind of GameObject::layer
 
 class GameObject : public Object {
 public:
@@ -21,7 +23,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    ChangeCounted<int, LayerChanges> layer = 0;  // counted: the physics looks at layers only after one changed
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

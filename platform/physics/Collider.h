@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/core/ChangeCounted.h"
 #include "platform/core/Component.h"
 #include "platform/physics/ColliderShape.h"
 
@@ -18,11 +19,12 @@ class Rigidbody;
 class BulletSimulation;
 class ContactTracker;
 struct ShapeRecord;
+struct TriggerChanges;  // the kind of Collider::isTrigger
 
 class Collider : public Component {
 public:
     /// A trigger reports overlaps (OnTrigger*) and has no physical response.
-    bool isTrigger = false;
+    ChangeCounted<bool, TriggerChanges> isTrigger = false;  // counted: the step compares flags only after one changed
 
     /// The body this shape moves with, or nullptr when it is static.
     Rigidbody* attachedRigidbody() const;

@@ -44,10 +44,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
         case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
     }
     forcesPending_ = true;
+    simulation_->MotionPending(*record_);
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
-    if (record_) pendingMove_ = position;
+    if (!record_) return;
+    pendingMove_ = position;
+    simulation_->MotionPending(*record_);
+    FieldChanged();  // a carried body leaves its group
+}
+
+void Rigidbody::FieldChanged() {
+    if (simulation_) simulation_->BodyChanged(*record_);
 }
 
 void Rigidbody::OnEnable() { Engine::Current().GetSystem<PhysicsWorld>().simulation().AddBody(*this); }

@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/BodyField.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
 
@@ -21,10 +22,10 @@ struct BodyRecord;
 
 class Rigidbody : public Component {
 public:
-    float mass = 1.0f;  // kilograms; values below 1e-7 count as 1e-7
-    bool useGravity = true;
-    bool isKinematic = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    BodyField<float, Rigidbody> mass{*this, 1.0f};  // kilograms; values below 1e-7 count as 1e-7
+    BodyField<bool, Rigidbody> useGravity{*this, true};
+    BodyField<bool, Rigidbody> isKinematic{*this, false};
+    BodyField<RigidbodyConstraints, Rigidbody> constraints{*this, RigidbodyConstraints::None};
 
     /// World units per second.
     Vector3 velocity() const;
@@ -53,7 +54,11 @@ protected:
 
 private:
     friend class BulletSimulation;
+    template <typename T, typename Owner>
+    friend class BodyField;
     void LeaveSimulation();
+    /// A field took a new value, or a move is pending: the next step syncs this body.
+    void FieldChanged();
 
     BulletSimulation* simulation_ = nullptr;  // set while registered
     BodyRecord* record_ = nullptr;

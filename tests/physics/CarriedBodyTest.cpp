@@ -140,3 +140,41 @@ TEST_F(CarriedBodyTest, AMemberThatMovesOnItsOwnOrStopsBeingKinematicLeavesTheGr
     other->transform().set_position({0, 5, -10});
     EXPECT_EQ(Names(Physics::OverlapSphere({-2, 5, -10}, 0.1f)), std::vector<std::string>{"stayer"});
 }
+
+TEST_F(CarriedBodyTest, AMemberKeepsTheVelocityItIsGivenAndIsLetGoFromRest) {
+    // A carried member has no body of its own in the world; it reads and is let go as one would.
+    GameObject* runner = Object("runner", {0, 0, 0});
+    Rigidbody* member = Member("member", runner->transform(), {0, 0, 0});
+    member->constraints = RigidbodyConstraints::FreezePositionZ;
+    FixedSteps(1);
+    EXPECT_EQ(member->velocity(), Vector3::zero());
+    member->set_velocity({5, 1, 3});
+    EXPECT_EQ(member->velocity(), Vector3(5, 1, 0)) << "frozen axes are dropped";
+    member->isKinematic = false;
+    FixedSteps(1);
+    EXPECT_EQ(member->velocity().x, 0);
+    EXPECT_NEAR(member->velocity().y, -9.81f * 0.02f, 1e-4f) << "falling from rest";
+}
+
+TEST_F(CarriedBodyTest, InACrowdTheQueryAndTheStepSeeAMembersOwnWriteMadeAsItsParentMoves) {
+    // A parent with many members is too many to look up one by one: the sync walks every shape then.
+    GameObject* runner = Object("runner", {0, 0, 0});
+    std::vector<Rigidbody*> crowd;
+    for (int i = 0; i < 60; ++i)
+        crowd.push_back(Member("m" + std::to_string(i), runner->transform(), {(i % 10) * 1.0f, 0, (i / 10) * 1.0f}));
+    BoxCollider* gate = Box("gate", {20, 0, 40}, {1, 1, 1});
+    gate->isTrigger = true;
+    Record(gate->gameObject());
+    FixedSteps(1);
+
+    runner->transform().set_position({0, 0, 10});
+    crowd[7]->transform().set_localPosition({-5, 0, 0});
+    EXPECT_EQ(Names(Physics::OverlapSphere({-5, 0, 10}, 0.1f)), std::vector<std::string>{"m7"});
+    EXPECT_TRUE(Physics::OverlapSphere({7, 0, 10}, 0.1f).empty());
+
+    FixedSteps(1);  // after the query: the step finds the member's next write by itself
+    runner->transform().set_position({0, 0, 20});
+    crowd[3]->transform().set_localPosition({20, 0, 20});
+    FixedSteps(1);
+    EXPECT_EQ(EventsOf("enter"), std::vector<std::string>{"gate trigger-enter m3"});
+}

@@ -13,6 +13,11 @@
 namespace engine {
 
 void BulletSimulation::CreateBody(BodyRecord& body) {
+    // A carried body has no Bullet body of its own: it is made when the body is first built uncarried.
+    MarkForRebuild(body);
+}
+
+void BulletSimulation::CreateBulletBody(BodyRecord& body) {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &emptyShape_, btVector3(1, 1, 1));
     body.body = std::make_unique<btRigidBody>(info);
     body.body->setUserIndex(kBodyObject);
@@ -23,7 +28,6 @@ void BulletSimulation::CreateBody(BodyRecord& body) {
     body.body->setFlags(body.body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body.body->setLinearVelocity(ToBullet(body.rigidbody->velocity_));
     body.body->setAngularVelocity(ToBullet(body.rigidbody->angularVelocity_));
-    MarkForRebuild(body);
 }
 
 void BulletSimulation::TakeOutOfWorld(BodyRecord& body) {
@@ -80,11 +84,13 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
             body.compound->addChildShape(fromCenter * solid->frameInBody, solid->shape.get());
         collisionShape = body.compound.get();
     }
-    body.body->setCollisionShape(collisionShape);
+    bool carried = Carriable(body);
+    if (!carried && !body.body) CreateBulletBody(body);
+    if (body.body) body.body->setCollisionShape(collisionShape);
     ApplyDynamics(body);
 
     body.depth = depth;
-    if (Carriable(body)) {
+    if (carried) {
         body.pose = pose;
         Carry(body);
         body.poseStamp = Transform::LatestPoseStamp();
@@ -116,12 +122,23 @@ void BulletSimulation::RebuildBody(BodyRecord& body) {
 
 void BulletSimulation::ApplyDynamics(BodyRecord& body) {
     Rigidbody& rigidbody = *body.rigidbody;
-    btRigidBody& bt = *body.body;
     bool wasKinematic = body.kinematic;
-    body.mass = std::max(rigidbody.mass, kMinMass);
+    body.mass = std::max(float{rigidbody.mass}, kMinMass);
     body.kinematic = rigidbody.isKinematic;
     body.useGravity = rigidbody.useGravity;
     body.constraints = rigidbody.constraints;
+    if (!body.body) {
+        // Carried, without a Bullet body: its velocities wait in the Rigidbody as a Bullet body keeps them.
+        bool stop = wasKinematic != body.kinematic;
+        Vector3& velocity = rigidbody.velocity_;
+        Vector3& angularVelocity = rigidbody.angularVelocity_;
+        velocity = stop ? Vector3::zero() : Vector3::Scale(velocity, FreePositionAxes(body.constraints));
+        angularVelocity = stop ? Vector3::zero() : Vector3::Scale(angularVelocity, FreeRotationAxes(body.constraints));
+        return;
+    }
+    btRigidBody& bt = *body.body;
+    btVector3 linear = ToBullet(FreePositionAxes(body.constraints));
+    btVector3 angular = ToBullet(FreeRotationAxes(body.constraints));
 
     int flags = bt.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (body.kinematic) {
@@ -143,8 +160,6 @@ void BulletSimulation::ApplyDynamics(BodyRecord& body) {
         bt.setGravity(btVector3(0, 0, 0));
     }
 
-    btVector3 linear = ToBullet(FreePositionAxes(body.constraints));
-    btVector3 angular = ToBullet(FreeRotationAxes(body.constraints));
     bt.setLinearFactor(linear);
     bt.setAngularFactor(angular);
     if (wasKinematic != body.kinematic) {

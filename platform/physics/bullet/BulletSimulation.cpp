@@ -102,8 +102,8 @@ void BulletSimulation::SyncLayerCollisions() {
 void BulletSimulation::Step(float stepSec) {
     // Before it, the world takes in what changed since the last step or query.
     SyncLayerCollisions();  // a changed layer matrix pairs every object again
-    SyncRecords(true);      // owners, fields, moves by code, carried groups, static shapes
-    for (auto& body : bodies_) ApplyPendingMotion(*body);  // forces, velocity changes, MovePosition
+    SyncForStep();          // owners, fields, moves by code, carried groups, static shapes
+    ApplyPendingMotions();  // forces, velocity changes, MovePosition
 
     world_.stepSimulation(stepSec, 0, stepSec);
 
@@ -131,6 +131,12 @@ void BulletSimulation::SyncRecords(bool beforeStep) {
     AttachPending();
     FlushGroups();
     syncedPoseStamp_ = Transform::LatestPoseStamp();
+    if (beforeStep) {  // every field, layer and trigger flag compared: nothing reported is left
+        for (BodyRecord* body : reported_) body->reported = false;
+        reported_.clear();
+        layerChangesSeen_ = decltype(GameObject::layer)::Changes();
+        triggerChangesSeen_ = decltype(Collider::isTrigger)::Changes();
+    }
     // Only queries read the written list, and it may name more than changed since the last sync:
     // a step leaves it to the next query, so that writes between steps are not listed again.
     if (!beforeStep) Transform::ForgetWritten();

@@ -40,6 +40,11 @@ public:
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
 
+    /// A body's field took a new value, or a move is pending: the next step syncs it.
+    void BodyChanged(BodyRecord& body);
+    /// A force or a move waits for the next step.
+    void MotionPending(BodyRecord& body);
+
     /// Sync, simulate `stepSec`, write back, then deliver the callbacks.
     void Step(float stepSec);
     /// Sync, and bring the broadphase bounds up to date for a query.
@@ -72,6 +77,8 @@ private:
     /// Every record made to match its component and transforms: before a step (`beforeStep`, the
     /// fields too) or a query.
     void SyncRecords(bool beforeStep);
+    /// Before a step: only the records that changed (SyncRecords when a layer or trigger flag did).
+    void SyncForStep();
     void SyncLayerCollisions();
 
     // Records and owners (Registration.cpp).
@@ -84,6 +91,7 @@ private:
 
     // Building (BodyBuilding.cpp).
     void CreateBody(BodyRecord& body);
+    void CreateBulletBody(BodyRecord& body);
     void RebuildBody(BodyRecord& body);
     void ApplyDynamics(BodyRecord& body);
     void TakeOutOfWorld(BodyRecord& body);
@@ -107,6 +115,8 @@ private:
     void SyncStatic(ShapeRecord& shape, bool beforeStep, bool posesWritten);
     /// Layers: an object whose layer changed, or every object when the matrix changed, is paired again.
     void SyncLayer(btCollisionObject& object, int& seen, int layer);
+    /// The forces and moves of the bodies that have some, then which bodies are awake as the step begins.
+    void ApplyPendingMotions();
     void ApplyPendingMotion(BodyRecord& body);
     /// Puts the body where `pose` (its object's world pose) says, as a teleport that keeps velocity.
     void PlaceBody(BodyRecord& body, const Pose& pose);
@@ -129,9 +139,16 @@ private:
     // The sync before a query (QuerySync.cpp).
     /// For a query: syncs only the shapes whose transforms or geometry changed since the last sync.
     void SyncChangedShapes();
+    /// Fills changed_, in the shapes' order, with the shapes whose transforms or geometry changed.
+    void FindChangedShapes(bool posesWritten);
+    /// The bodies without shapes, which no shape's change names.
+    void ListShapeless();
     /// Marks the shapes on and below the transforms written since the last query (ShapeWatch::written).
     /// False when that would visit more transforms than a pass over every shape's parents costs.
     bool MarkWrittenShapes();
+    /// Marks the shapes on the transforms written since the last query, not below them; false when
+    /// they are too many to look up.
+    bool MarkShapesOnWritten();
     /// The end of a query's sync: every record matches the transforms now.
     void ForgetWrites();
 
@@ -161,6 +178,14 @@ private:
     std::vector<BodyRecord*> nestedWrites_;             // scratch: bodies below other objects
     std::vector<BodyRecord*> regrouped_;                // scratch: bodies whose carrier was rescaled
     std::vector<ShapeRecord*> changed_;                 // scratch: shapes a query must sync
+    std::vector<BodyRecord*> reported_;                 // a field changed or a move is pending since the last step
+    std::vector<BodyRecord*> moving_;                   // a force or move is pending
+    std::vector<BodyRecord*> movedKinematically_;       // kinematic bodies moved in the current step
+    std::vector<BodyRecord*> stepBodies_;               // scratch: the bodies a step syncs
+    std::vector<BodyRecord*> shapeless_;                // bodies without shapes
+    bool shapelessStale_ = true;                        // shapes came or went since shapeless_ was listed
+    std::uint64_t layerChangesSeen_ = 0;                // GameObject::layer changes when all were last compared
+    std::uint64_t triggerChangesSeen_ = 0;              // Collider::isTrigger changes, the same
     std::vector<const Transform*> walk_;                // scratch: transforms below written ones
     std::vector<size_t> marked_;                        // scratch: slots MarkWrittenShapes marked
     std::unordered_map<const Transform*, ShapeRecord*> shapesOn_;  // each first, then nextOnTransform

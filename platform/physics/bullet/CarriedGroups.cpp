@@ -10,7 +10,7 @@ namespace engine {
 
 bool BulletSimulation::Carriable(const BodyRecord& body) const {
     // One solid shape on the body's own object, no triggers (they would need objects of their own).
-    return body.kinematic && body.carriable && !body.rigidbody->pendingMove_ && body.transform->parent() &&
+    return body.rigidbody->isKinematic && body.carriable && !body.rigidbody->pendingMove_ && body.transform->parent() &&
            body.shapes.size() == 1 && body.solids.size() == 1 && body.solids[0]->transform == body.transform;
 }
 
@@ -49,11 +49,13 @@ void BulletSimulation::Carry(BodyRecord& body) {
     body.groupChild = static_cast<int>(group.children.size());
     group.children.push_back(&shape);
     group.boundsDirty = true;
+    geometry_[shape.slot].carried = true;
 }
 
 void BulletSimulation::Uncarry(BodyRecord& body) {
     CarriedGroup& group = *body.group;
     auto child = static_cast<size_t>(body.groupChild);
+    geometry_[group.children[child]->slot].carried = false;
     group.compound->removeChildShapeByIndex(body.groupChild);  // the last child takes its index
     group.children[child] = group.children.back();
     group.children.pop_back();

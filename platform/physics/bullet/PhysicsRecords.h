@@ -79,6 +79,9 @@ struct BodyRecord {
     bool needsRebuild = false;  // and listed in BulletSimulation::rebuilds_
     bool movedKinematically = false;  // MovePosition of a kinematic body in the current step
     bool awake = true;                // awake when the current step began
+    bool reported = false;       // a field changed or a move is pending: listed in BulletSimulation::reported_
+    bool motionPending = false;  // a force or move is pending: listed in BulletSimulation::moving_
+    bool stepListed = false;     // scratch: listed for the step's sync
 
     // A kinematic body that only its parent moves rides in its parent's group (CarriedGroup)
     // instead of being a collision object of its own; MovePosition takes it out for good.
@@ -113,6 +116,8 @@ struct ShapeWatch {
     std::array<std::uint64_t, 3> seen{};
     std::uint32_t tailOffset = 0;
     bool written = false;  // found below a written transform by the query being synced
+    // A carried member: its carrier's moves are its group's, so only its own transform's writes count.
+    bool carried = false;
 
     void Watch(std::span<const std::byte> bytes) {
         if (bytes.size() < kMinBytes || bytes.size() > kMaxBytes) return;

@@ -19,6 +19,19 @@ void BulletSimulation::AddBody(Rigidbody& rigidbody) {
     rigidbody.simulation_ = this;
     pendingBodies_.push_back(record.get());
     bodies_.push_back(std::move(record));
+    shapelessStale_ = true;
+}
+
+void BulletSimulation::BodyChanged(BodyRecord& body) {
+    if (body.reported) return;
+    body.reported = true;
+    reported_.push_back(&body);
+}
+
+void BulletSimulation::MotionPending(BodyRecord& body) {
+    if (body.motionPending) return;
+    body.motionPending = true;
+    moving_.push_back(&body);
 }
 
 void BulletSimulation::RemoveBody(Rigidbody& rigidbody) {
@@ -33,6 +46,10 @@ void BulletSimulation::RemoveBody(Rigidbody& rigidbody) {
     }
     std::erase(pendingBodies_, body);
     std::erase(rebuilds_, body);
+    if (body->reported) std::erase(reported_, body);
+    if (body->motionPending) std::erase(moving_, body);
+    if (body->movedKinematically) std::erase(movedKinematically_, body);
+    shapelessStale_ = true;
     rigidbody.record_ = nullptr;
     rigidbody.simulation_ = nullptr;
     RemoveFromDense(bodies_, body);
@@ -121,6 +138,7 @@ void BulletSimulation::Adopt(BodyRecord& body) {
 void BulletSimulation::Attach(ShapeRecord& shape) {
     shape.attached = true;
     contacts_.WorldChanged();
+    shapelessStale_ = true;
     if (BodyRecord* body = NearestBody(*shape.collider)) {
         shape.body = body;
         body->shapes.push_back(&shape);
@@ -134,6 +152,7 @@ void BulletSimulation::Attach(ShapeRecord& shape) {
 void BulletSimulation::Detach(ShapeRecord& shape) {
     RemoveObject(shape);
     contacts_.WorldChanged();
+    shapelessStale_ = true;
     if (BodyRecord* body = shape.body) {
         // The body may hold the Bullet shape (directly or in its compound): unhook it until rebuilt.
         TakeOutOfWorld(*body);

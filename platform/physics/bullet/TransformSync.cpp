@@ -95,7 +95,7 @@ void BulletSimulation::SyncBody(BodyRecord& body, bool beforeStep, bool posesWri
             if (ShapeChanged(*shape, shape->scale)) MarkForRebuild(body);
     }
     if (body.needsRebuild) return;  // the rebuild places it
-    if (beforeStep && (std::max(rigidbody.mass, kMinMass) != body.mass || rigidbody.useGravity != body.useGravity ||
+    if (beforeStep && (std::max(float{rigidbody.mass}, kMinMass) != body.mass || rigidbody.useGravity != body.useGravity ||
                        rigidbody.constraints != body.constraints))
         ApplyDynamics(body);
     if (!posesChanged) return;
@@ -103,10 +103,30 @@ void BulletSimulation::SyncBody(BodyRecord& body, bool beforeStep, bool posesWri
     body.poseStamp = Transform::LatestPoseStamp();
 }
 
+void BulletSimulation::ApplyPendingMotions() {
+    // In the bodies' order, as every body was once looked at in turn.
+    std::sort(moving_.begin(), moving_.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->slot < b->slot; });
+    for (BodyRecord* body : moving_) {
+        body->motionPending = false;
+        ApplyPendingMotion(*body);
+    }
+    moving_.clear();
+    // Bullet's bodies that can move: the dynamic ones (kinematic bodies have no mass: Bullet files them as static).
+    const btAlignedObjectArray<btRigidBody*>& movable = world_.getNonStaticRigidBodies();
+    for (int i = 0; i < movable.size(); ++i)
+        if (movable[i]->getUserIndex() == kBodyObject)
+            static_cast<BodyRecord*>(movable[i]->getUserPointer())->awake = movable[i]->isActive();
+}
+
 void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
     Rigidbody& rigidbody = *body.rigidbody;
+    if (!body.body) {  // carried, so kinematic: it takes no forces, and a move took it out of its group
+        rigidbody.pendingForce_ = rigidbody.pendingAcceleration_ = Vector3::zero();
+        rigidbody.pendingImpulse_ = rigidbody.pendingVelocityChange_ = Vector3::zero();
+        rigidbody.forcesPending_ = false;
+        return;
+    }
     btRigidBody& bt = *body.body;
-    body.movedKinematically = false;
     if (rigidbody.pendingMove_) {
         Pose target = body.pose;
         target.position = *rigidbody.pendingMove_;
@@ -114,10 +134,12 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
             // Only the current transform: Bullet derives the velocity that pushes others from the move.
             bt.setWorldTransform(BodyFrame(body, target));
             PlaceFollowers(body);
+            if (!body.movedKinematically) movedKinematically_.push_back(&body);
             body.movedKinematically = true;
         } else {
             PlaceBody(body, target);
             body.poseStamp = 0;  // the pose is the target now, not the transform's
+            BodyChanged(body);   // so the next sync reads it again
         }
         rigidbody.pendingMove_.reset();
     }
@@ -136,25 +158,35 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
         rigidbody.pendingForce_ = rigidbody.pendingAcceleration_ = Vector3::zero();
         rigidbody.pendingImpulse_ = rigidbody.pendingVelocityChange_ = Vector3::zero();
     }
-    body.awake = bt.isActive();
 }
 
 void BulletSimulation::WriteBack() {
     // Parents first, so that writing a parent never moves a child already written.
     nestedWrites_.clear();
     anyAsleep_ = false;
-    for (auto& record : bodies_) {
-        BodyRecord& body = *record;
-        if (!body.inWorld || (body.kinematic && !body.movedKinematically)) continue;
-        bool active = body.body->isActive();
-        anyAsleep_ = anyAsleep_ || !active;
-        if (!body.awake && !active) continue;  // asleep through the step: it did not move
-        body.movedKinematically = false;
+    auto writeBack = [this](BodyRecord& body) {
         if (body.depth == 0)
             WriteBackPose(body);
         else
             nestedWrites_.push_back(&body);
+    };
+    // The dynamic bodies (all in Bullet's list of those that can move), then the kinematic ones moved.
+    const btAlignedObjectArray<btRigidBody*>& movable = world_.getNonStaticRigidBodies();
+    for (int i = 0; i < movable.size(); ++i) {
+        btRigidBody* bt = movable[i];
+        if (bt->getUserIndex() != kBodyObject) continue;
+        BodyRecord& body = *static_cast<BodyRecord*>(bt->getUserPointer());
+        if (body.kinematic) continue;  // moved only by code: written back below when MovePosition moved it
+        bool active = bt->isActive();
+        anyAsleep_ = anyAsleep_ || !active;
+        if (!body.awake && !active) continue;  // asleep through the step: it did not move
+        writeBack(body);
     }
+    for (BodyRecord* body : movedKinematically_) {
+        body->movedKinematically = false;
+        if (body->inWorld) writeBack(*body);
+    }
+    movedKinematically_.clear();
     if (nestedWrites_.empty()) return;
     std::stable_sort(nestedWrites_.begin(), nestedWrites_.end(),
                      [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
