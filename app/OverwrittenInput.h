@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/CommandLine.h"
+#include "app/session/CommandLine.h"
 
 namespace app {
 

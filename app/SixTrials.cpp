@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/OverwrittenInput.h"
 #include "app/ShippedSettings.h"
+#include "app/session/CommandLine.h"
 #include "app/session/StopSignal.h"
 #include "platform/core/MessageText.h"
 #ifdef __EMSCRIPTEN__

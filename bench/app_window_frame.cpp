@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/CommandLine.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/render/DrawCallCounter.h"
+#include "app/session/CommandLine.h"
 #include "app/session/GameContent.h"
 #include "platform/core/Log.h"
 #include "scenes/BuildList.h"

@@ -18,14 +18,8 @@ seeds="${SEEDS:-$(seq 1 20)}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-# The levels are those the base binary's build list holds: "--level N" past the end says so.
-levels=()
-for n in $(seq 0 63); do
-  said="$("$base" --headless --level "$n" --seconds 0.02 2>&1 >/dev/null || true)"
-  [[ "$said" == *"not in the build list"* ]] && break
-  levels+=("$n")
-done
-[ ${#levels[@]} -gt 0 ] || { echo "$base: no level found" >&2; exit 2; }
+# The levels are those the base binary's build list holds, as it tells them.
+levels=($("$(dirname "$0")/levels.sh" "$base")) || exit 2
 
 # Runs one play; its trace and summary (wall time dropped) land in $out/<name>.
 play() {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
 #include "app/frontend/AdOverlay.h"
 #include "app/frontend/AudioOut.h"
 #include "app/frontend/DesktopInput.h"
@@ -18,6 +17,7 @@
 #include "app/frontend/Window.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/GameViewport.h"
+#include "app/session/CommandLine.h"
 #include "app/session/GameSession.h"
 #include "platform/audio/AudioSystem.h"
 

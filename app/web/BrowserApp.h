@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "app/CommandLine.h"
+#include "app/session/CommandLine.h"
 #include "app/session/GameContent.h"
 
 namespace app {

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -9,8 +10,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
-#include "platform/ui/PointerService.h"
-#include "platform/ui/UIRegistry.h"
 
 namespace engine {
 
@@ -23,9 +22,11 @@ Vector2 ScreenSize() {
 }  // namespace
 
 Camera* Camera::main() {
-    for (Camera* camera : UIRegistry::Current().cameras())
-        if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    All().ForEach([&found](Camera& camera) {
+        if (!found && camera.gameObject().CompareTag("MainCamera")) found = &camera;
+    });
+    return found;
 }
 
 float Camera::aspect() {
@@ -78,11 +79,8 @@ glm::mat4 Camera::worldToCameraMatrix() const {
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraToWorld);
 }
 
-void Camera::Awake() {
-    PointerService::Ensure();
-    UIRegistry::Current().Add(*this);
-}
+void Camera::OnEnable() { All().Add(this); }
 
-void Camera::OnDestroy() { UIRegistry::Current().Remove(*this); }
+void Camera::OnDisable() { All().Remove(this); }
 
 }  // namespace engine

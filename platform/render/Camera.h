@@ -11,6 +11,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Ray.h"
 #include "platform/core/Vector3.h"
 
@@ -38,9 +39,13 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
-    /// The first awake, active and enabled camera tagged "MainCamera" (in the order cameras woke),
+    /// The first active and enabled camera tagged "MainCamera" (in the order cameras were created),
     /// or nullptr.
     static Camera* main();
+
+    /// The cameras in view now (enabled, on active objects, not being destroyed), in the order
+    /// they were created.
+    static ComponentRegistry<Camera>& All() { return ComponentRegistry<Camera>::Current(); }
 
     /// Screen width over height.
     static float aspect();
@@ -58,8 +63,8 @@ public:
     glm::mat4 projectionMatrix(float aspectRatio) const;
     glm::mat4 worldToCameraMatrix() const;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     /// The camera-space direction (z = 1) through a pixel.

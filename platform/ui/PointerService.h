@@ -28,8 +28,9 @@ struct PointerEventData;
 
 class PointerService : public EngineSystem {
 public:
-    /// The current engine's pointer service, created on first use. Canvas, Button and Camera
-    /// call this when they wake, so a scene needs no wiring of its own.
+    /// The current engine's pointer service, created on first use. Canvas and Button call this
+    /// when they wake, so a scene with UI needs no wiring of its own; one whose only pressable
+    /// things are 3D objects calls it when it is built.
     static PointerService& Ensure();
 
     void BeforeUpdate() override;

@@ -1,5 +1,5 @@
-// UIRegistry: the engine's awake canvases and cameras, in the order they woke; what the pointer
-// service, Camera::main() and the front end walk instead of searching the scene.
+// UIRegistry: the engine's awake canvases, in the order they woke; what the pointer service and the
+// front end walk instead of searching the scene.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class Camera;
 class Canvas;
 
 class UIRegistry : public EngineSystem {
@@ -19,25 +18,17 @@ public:
 
     // Components register themselves when they wake and leave when destroyed.
     void Add(Canvas& canvas) { canvases_.push_back(&canvas); }
-    void Remove(Canvas& canvas) { Erase(canvases_, &canvas); }
-    void Add(Camera& camera) { cameras_.push_back(&camera); }
-    void Remove(Camera& camera) { Erase(cameras_, &camera); }
+    void Remove(Canvas& canvas) {
+        auto it = std::find(canvases_.begin(), canvases_.end(), &canvas);
+        if (it != canvases_.end()) canvases_.erase(it);
+    }
 
-    /// Every awake camera, enabled or not.
-    const std::vector<Camera*>& cameras() const { return cameras_; }
     /// Root canvases (those with no canvas above them), by sortingOrder, ties in the order
     /// they woke; enabled or not. Rebuilt on each call into a buffer kept between calls.
     const std::vector<Canvas*>& canvasesInDrawOrder();
 
 private:
-    template <typename T>
-    static void Erase(std::vector<T*>& list, T* item) {
-        auto it = std::find(list.begin(), list.end(), item);
-        if (it != list.end()) list.erase(it);
-    }
-
     std::vector<Canvas*> canvases_;
-    std::vector<Camera*> cameras_;
     std::vector<Canvas*> drawOrder_;
 };
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "app/CommandLine.h"
 #include "app/SixTrials.h"
+#include "app/session/CommandLine.h"
 
 using app::CommandLine;
 using app::ParseCommandLine;

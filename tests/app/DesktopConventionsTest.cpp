@@ -13,10 +13,10 @@
 
 #include "VirtualDisplay.h"
 #include "WindowWait.h"
-#include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/frontend/FrontEnd.h"
+#include "app/session/CommandLine.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "VirtualDisplay.h"
-#include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
+#include "app/session/CommandLine.h"
 #include "scenes/BuildList.h"
 #include "support/SceneStateHash.h"
 

@@ -11,9 +11,9 @@
 #include <iostream>
 
 #include "VirtualDisplay.h"
-#include "app/CommandLine.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/render/DrawCallCounter.h"
+#include "app/session/CommandLine.h"
 #include "scenes/BuildList.h"
 
 namespace {

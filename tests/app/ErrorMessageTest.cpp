@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/AdSettings.h"
-#include "app/CommandLine.h"
+#include "app/session/CommandLine.h"
 #include "app/session/InputScript.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/core/MessageText.h"

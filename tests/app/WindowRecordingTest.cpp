@@ -12,9 +12,9 @@
 
 #include "VirtualDisplay.h"
 #include "WindowWait.h"
-#include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/render/GameViewport.h"
+#include "app/session/CommandLine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "scenes/BuildList.h"

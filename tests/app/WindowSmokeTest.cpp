@@ -14,9 +14,9 @@
 #include "AppFixture.h"
 #include "VirtualDisplay.h"
 #include "WindowWait.h"
-#include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/render/GameViewport.h"
+#include "app/session/CommandLine.h"
 #include "platform/render/Camera.h"
 #include "scenes/BuildList.h"
 

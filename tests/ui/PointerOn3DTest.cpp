@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/PointerService.h"
 
 using namespace engine;
 using testing_support::PointerLog;
@@ -20,6 +21,7 @@ protected:
         GameObject* go = GameObject::Create("Main Camera");
         go->tag = "MainCamera";
         camera = go->AddComponent<Camera>();
+        PointerService::Ensure();  // no canvas or button here to start it
     }
 
     PointerLog* MakeBox(const std::string& name, Vector3 position) {

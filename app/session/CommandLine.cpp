@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/session/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
