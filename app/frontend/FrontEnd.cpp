@@ -20,7 +20,7 @@ bool Unattended(const SessionOptions& options) {
 
 FrontEnd::FrontEnd(const CommandLine& commandLine, GameContent content)
     : window_(std::make_unique<Window>("Six Trials", kDefaultWindowWidth, kDefaultWindowHeight)),
-      renderer_(std::make_unique<FrameRenderer>()),
+      renderer_(std::make_unique<FrameRenderer>(commandLine.lowGraphics)),
       fixedStep_(commandLine.fixedStep),
       // A person playing: the game waits while they are away. A bot, a script or a screenshot goes on.
       waitsForPlayer_(!Unattended(commandLine.session) && commandLine.screenshotPath.empty()),

@@ -19,7 +19,7 @@ void FrameRenderer::Draw(int drawableWidth, int drawableHeight, const GameViewpo
 #ifdef __EMSCRIPTEN__
     const GLuint framebuffer = 0;
 #else
-    const GLuint framebuffer = multisample_.Begin(drawableWidth, drawableHeight);
+    const GLuint framebuffer = lowGraphics_ ? 0 : multisample_.Begin(drawableWidth, drawableHeight);
 #endif
     // The bars around the game view.
     glDisable(GL_SCISSOR_TEST);
@@ -47,6 +47,7 @@ void FrameRenderer::Draw(int drawableWidth, int drawableHeight, const GameViewpo
         seen.cameraPosition = ToGlm(camera->transform().position());
         seen.skyColor = {background.r, background.g, background.b};
         seen.framebuffer = framebuffer;
+        seen.shadows = !lowGraphics_;
         seen.x = view.x;
         seen.y = viewBottom;
         seen.width = view.width;
@@ -59,7 +60,7 @@ void FrameRenderer::Draw(int drawableWidth, int drawableHeight, const GameViewpo
 void FrameRenderer::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
 #ifndef __EMSCRIPTEN__
-    multisample_.ResolveToWindow();
+    if (!lowGraphics_) multisample_.ResolveToWindow();
 #endif
     ui_.EndFrame();
     DrawCallCounter::EndFrame();

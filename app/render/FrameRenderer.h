@@ -1,6 +1,6 @@
 // FrameRenderer: draws one frame of the game into the window — the letterbox, the main camera's
 // view of the scene with its effects, and the UI canvases on top — smoothing edges with four
-// samples a pixel, and counts the draw calls each frame takes.
+// samples a pixel (unless asked for low graphics), and counts the draw calls each frame takes.
 #pragma once
 
 #include <memory>
@@ -14,8 +14,9 @@ namespace app {
 
 class FrameRenderer {
 public:
-    /// Needs a current OpenGL 3.3 context. Throws std::runtime_error when its shaders fail.
-    FrameRenderer() = default;
+    /// Needs a current OpenGL 3.3 context. Throws std::runtime_error when its shaders fail. Low
+    /// graphics draw neither smoothed edges nor shadows.
+    explicit FrameRenderer(bool lowGraphics = false) : lowGraphics_(lowGraphics) {}
 
     /// Draws the current engine's scene and UI.
     void Draw(int drawableWidth, int drawableHeight, const GameViewport& view);
@@ -29,6 +30,7 @@ public:
     int drawCallsLastFrame() const;
 
 private:
+    bool lowGraphics_;
     SceneRenderer scene_;
     UiRenderer ui_;
 #ifndef __EMSCRIPTEN__

@@ -191,7 +191,7 @@ void SceneRenderer::Draw(const SceneView& view) {
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // a surface does not shadow itself
-    DrawBatches(solid);
+    if (view.shadows) DrawBatches(solid);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);

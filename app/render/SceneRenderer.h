@@ -28,6 +28,7 @@ struct SceneView {
     glm::vec3 cameraPosition{0};
     glm::vec3 skyColor{0};  // overhead: the camera's background
     GLuint framebuffer = 0;
+    bool shadows = true;  // without, the sun's map stays clear and everything is lit
     int x = 0, y = 0, width = 1, height = 1;  // the viewport, rows from the bottom
 };
 

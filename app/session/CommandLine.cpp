@@ -134,6 +134,10 @@ std::unique_ptr<CLI::App> MakeParser(CommandLine& cl) {
                   "Step the game 1/60 s a frame whatever the clock says, and let ad loads finish between frames, "
                   "as headless: a run repeats exactly")
         ->group(kWindow);
+    cli->add_flag("--low-graphics", cl.lowGraphics,
+                  "Draw without smoothed edges and shadows: for a machine without a graphics card, which "
+                  "draws in software")
+        ->group(kWindow);
     CLI::Option* screenshot = cli->add_option("--screenshot", cl.screenshotPath, "Save a PNG of the window to FILE and exit...")
                                   ->type_name("FILE")
                                   ->check(kNotEmpty)

@@ -18,6 +18,8 @@ struct CommandLine {
     bool headless = false;
     /// The window steps the game exactly 1/60 s a frame, as headless runs do, so its runs repeat.
     bool fixedStep = false;
+    /// The window draws without smoothed edges and shadows, for a machine that draws in software.
+    bool lowGraphics = false;
     std::string screenshotPath;
     double screenshotAtSec = 0;  // game time
     bool help = false;

@@ -67,9 +67,12 @@ TEST(CommandLineTest, OptionsTakeTheirValuesSeparatelyOrAfterAnEqualsSign) {
 
     EXPECT_FALSE(cl.fixedStep);
 
-    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2", "--fixed-step"});
+    EXPECT_FALSE(cl.lowGraphics);
+
+    CommandLine window = Parse({"--screenshot", "shot.png", "--at", "2", "--fixed-step", "--low-graphics"});
     EXPECT_FALSE(window.headless);
     EXPECT_TRUE(window.fixedStep);
+    EXPECT_TRUE(window.lowGraphics);
     EXPECT_EQ(window.screenshotPath, "shot.png");
     EXPECT_DOUBLE_EQ(window.screenshotAtSec, 2);
 
@@ -168,7 +171,7 @@ TEST(SixTrialsTest, HelpListsTheOptionsInTheirGroupsAndVersionTellsTheVersion) {
     size_t at = 0;
     for (const char* text : {"--version", "Game:", "--level N=0", "--seed", "--autoplay", "--monkey", "--input", "Headless runs:",
                              "--headless", "--seconds", "--until-result", "--trace", "Ads:", "--ads", "--settings",
-                             "Window:", "--fixed-step", "--screenshot", "--at", "--record"}) {
+                             "Window:", "--fixed-step", "--low-graphics", "--screenshot", "--at", "--record"}) {
         size_t found = help.out.find(text, at);
         EXPECT_NE(found, std::string::npos) << text << " after " << help.out.substr(0, at);
         if (found != std::string::npos) at = found;

@@ -81,12 +81,14 @@ class DeterminismInAWindowTest : public app_testing::VirtualDisplayTest, public 
 TEST_P(DeterminismInAWindowTest, TheLevelPlayedByItsBotInAFixedStepWindowRepeatsTheHeadlessRunFrameForFrame) {
     if (!OnVirtualDisplay()) return RunOnVirtualDisplay();
 
-    // Ten seconds of frames, drawn at the frame-rate target: the start page, the tips and play.
+    // Ten seconds of frames, drawn at the frame-rate target: the start page, the tips and play. Low
+    // graphics: the software renderer's smoothed edges and shadows are most of such a run's time,
+    // and the picture is not what is compared.
     constexpr int kWindowFrames = 600;
     const std::string level = std::to_string(GetParam());
     const std::string seconds = std::to_string(kWindowFrames * app::kFixedFrameSec);
-    const char* argv[] = {"sixtrials",  "--level",      level.c_str(), "--seed", "1",
-                          "--autoplay", "--fixed-step", "--seconds",   seconds.c_str()};
+    const char* argv[] = {"sixtrials",  "--level",      level.c_str(), "--seed",         "1",
+                          "--autoplay", "--fixed-step", "--seconds",   seconds.c_str(), "--low-graphics"};
     app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     PlayedRun window;
     std::ostringstream out, err;

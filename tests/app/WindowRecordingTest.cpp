@@ -117,8 +117,11 @@ TEST_P(WindowRecordingTest, TheRunRecordedInTheWindowReplaysHeadlessFrameForFram
     const std::string levelArg = std::to_string(level), seedArg = std::to_string(kSeed),
                       seconds = std::to_string(kFrames * app::kFixedFrameSec), recordPath = recording.path(),
                       tracePath = windowTrace.path();
+    // Low graphics: the software renderer's smoothed edges and shadows are most of such a run's
+    // time, and the picture is not what is compared.
     const char* argv[] = {"sixtrials", "--level",  levelArg.c_str(),   "--seed",  seedArg.c_str(), "--seconds",
-                          seconds.c_str(), "--record", recordPath.c_str(), "--trace", tracePath.c_str()};
+                          seconds.c_str(), "--record", recordPath.c_str(), "--trace", tracePath.c_str(),
+                          "--low-graphics"};
     app::CommandLine commandLine = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     commandLine.session.input = app::ParseInputScript("0.2 start\n", "start.txt");
     const Strokes strokes = PlayerStrokes();
