@@ -33,13 +33,18 @@ void ClearSight::LateUpdate() {
     engine::Rect playerBox;
     const bool playerSeen = ScreenBox(*camera, player->position(), playerBox);
     const float playerDistance = engine::Vector3::Distance(eye, player->position());
-    for (const engine::Ref<engine::GameObject>& figure : others) {
+    drawn_.resize(others.size(), -1);
+    for (size_t i = 0; i < others.size(); ++i) {
+        const engine::Ref<engine::GameObject>& figure = others[i];
         if (!figure) continue;
         const engine::Vector3 feet = figure->transform().parent()->position();
         engine::Rect box;
         const bool inTheWay = playerSeen && engine::Vector3::Distance(eye, feet) < playerDistance &&
                               ScreenBox(*camera, feet, box) && Overlap(box, playerBox);
-        SetDrawing(*figure, !inTheWay);
+        const signed char drawn = inTheWay ? 0 : 1;
+        if (drawn_[i] == drawn) continue;
+        drawn_[i] = drawn;
+        SetDrawing(*figure, drawn == 1);
     }
 }
 
