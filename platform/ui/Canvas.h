@@ -15,8 +15,6 @@ class Canvas : public Component {
 public:
     Canvas();
     ~Canvas() override;
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
 
     /// The layout size in UI units the UI is designed for (a portrait phone).
     Vector2 referenceSize{1080, 1920};

@@ -23,8 +23,6 @@ class RectTransform : public Component {
 public:
     RectTransform();
     ~RectTransform() override;
-    RectTransform(const RectTransform&) = delete;
-    RectTransform& operator=(const RectTransform&) = delete;
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

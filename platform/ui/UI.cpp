@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerService.h"
 #include "platform/ui/RectTransform.h"
@@ -43,7 +44,7 @@ void ForEachElement(Visit&& visit) {
 
 bool CatchesPointer(const GameObject& object) {
     for (auto& c : object.components())
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
+        if (const Graphic* g = ComponentCast<Graphic>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
             return true;
     return false;
 }
@@ -85,7 +86,7 @@ void CollectDrawList(std::vector<DrawItem>& out) {
             if (auto* rect = target->GetComponent<RectTransform>()) buttonRect = rect->ScreenRect();
         }
         for (auto& c : object.components())
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled())
+            if (const Graphic* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled())
                 out.push_back({g, layout.screenRect(), layout.space.scale.y, alpha, button, buttonRect,
                                button && &button->gameObject() == &object});
     });
