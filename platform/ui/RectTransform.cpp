@@ -33,10 +33,13 @@ Rect RectTransform::ScreenRect() const {
 }
 
 Canvas* RectTransform::canvas() const {
-    Canvas* root = nullptr;
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
-    return root;
+    if (!WayUpHolds()) FindWayUp();
+    switch (wayUp_.kind) {
+        case WayUp::Kind::RootCanvas:
+        case WayUp::Kind::InBareCanvas: return wayUp_.root;
+        case WayUp::Kind::InElement: return wayUp_.above->canvas();
+        default: return nullptr;
+    }
 }
 
 bool RectTransform::Resolve(UILayout& out) const {
@@ -75,14 +78,14 @@ void RectTransform::FindWayUp() const {
     wayUp_.structure = LayoutStructureStamp();
     // The root-most canvas at or above this element lays it out; the nearest element below that
     // canvas (or the canvas's own) is the one this element is laid in.
-    const Canvas* root = gameObject().GetComponent<Canvas>();
+    Canvas* root = gameObject().GetComponent<Canvas>();
     bool rootIsSelf = root != nullptr;
     const RectTransform* nearest = nullptr;  // the nearest element above
     bool nearestUnderRoot = false;
     for (const Transform* t = transform().parent(); t; t = t->parent()) {
         wayUp_.ancestors.push_back(t);
         if (!nearest) nearest = t->gameObject().GetComponent<RectTransform>();
-        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) {
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) {
             root = c;
             rootIsSelf = false;
             nearestUnderRoot = nearest != nullptr;

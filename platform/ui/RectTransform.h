@@ -39,7 +39,7 @@ public:
     Rect rect() const;
     /// The resolved rectangle in screen pixels, y up from the bottom; empty under no canvas.
     Rect ScreenRect() const;
-    /// The root canvas this element is drawn in, or nullptr.
+    /// The root canvas this element is drawn in, or nullptr (found the way Resolve finds it).
     Canvas* canvas() const;
 
     /// Resolves the element from its canvas down (see UILayout.h); false under no canvas. The
@@ -58,7 +58,7 @@ private:
         std::uint64_t structure = 0;              // the layout structure's stamp it was found at
         std::vector<const Transform*> ancestors;  // the parents it was found through, up to the root
         const RectTransform* above = nullptr;     // InElement: the nearest element above
-        const Canvas* root = nullptr;             // RootCanvas, InBareCanvas: the canvas
+        Canvas* root = nullptr;                   // RootCanvas, InBareCanvas: the canvas
     };
     bool WayUpHolds() const;
     void FindWayUp() const;

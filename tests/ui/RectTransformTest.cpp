@@ -116,6 +116,7 @@ struct LaterChange {
     const char* name;
     std::function<void(LabelScene&)> change;
     Rect labelAfter;
+    const char* canvasAfter = "Canvas";  // the root canvas's object
 };
 
 }  // namespace
@@ -141,7 +142,8 @@ TEST_F(RectTransformTest, ALayoutAlreadyReadFollowsEveryChangeOfWhatItWasResolve
              coarse->GetComponent<Canvas>()->referenceSize = {540, 960};
              s.panel->transform().SetParent(&coarse->transform());
          },
-         {640, 860, 200, 200}},
+         {640, 860, 200, 200},
+         "coarse"},
         {"the group given a rectangle of its own, the panel's lower-left quarter",
          [](LabelScene& s) {
              auto* quarter = s.group->AddComponent<RectTransform>();
@@ -163,7 +165,8 @@ TEST_F(RectTransformTest, ALayoutAlreadyReadFollowsEveryChangeOfWhatItWasResolve
              s.canvas->transform().SetParent(&band->transform());
              s.canvas->GetComponent<RectTransform>()->StretchToParent();
          },
-         {590, 1210, 100, 100}},
+         {590, 1210, 100, 100},
+         "outer"},
     };
     for (const LaterChange& c : kChanges) {
         Screen::SetResolution(1080, 1920);
@@ -173,8 +176,11 @@ TEST_F(RectTransformTest, ALayoutAlreadyReadFollowsEveryChangeOfWhatItWasResolve
         s.group = GameObject::Create("group", &s.panel->transform());
         s.label = MakeElement("label", s.group, Centred({0, 0}, {100, 100}));
         ExpectRect({590, 910, 100, 100}, s.label->ScreenRect(), std::string(c.name) + ", before");
+        ASSERT_EQ(s.canvas, &s.label->canvas()->gameObject()) << c.name;
         c.change(s);
         ExpectRect(c.labelAfter, s.label->ScreenRect(), std::string(c.name) + ", after");
+        ASSERT_NE(nullptr, s.label->canvas()) << c.name;
+        EXPECT_EQ(c.canvasAfter, s.label->canvas()->gameObject().name) << c.name;
     }
 }
 
