@@ -311,7 +311,10 @@ public:
         std::map<const void*, State> now;
         const float deltaSec = engine::Time::deltaTime();
         if (!referee_ || deltaSec <= 0) return 0;
-        for (Marble* marble : referee_->GetComponentsInChildren<Marble>()) {
+        // The marbles on active objects below the referee, as a walk of its tree would find them
+        // (the counts below do not depend on the order).
+        for (Marble* marble : Marble::Existing()) {
+            if (!marble->gameObject().activeInHierarchy() || !Below(marble->transform(), referee_->transform())) continue;
             State state{marble->transform().position(), false};
             if (auto it = last_.find(marble); it != last_.end()) {
                 state.moving = (state.position - it->second.position).magnitude() / deltaSec > kMovingSpeed;
@@ -327,6 +330,11 @@ public:
 
 private:
     static constexpr float kMovingSpeed = 0.3f;  // world units per second
+    static bool Below(const Transform& t, const Transform& root) {
+        for (const Transform* p = &t; p; p = p->parent())
+            if (p == &root) return true;
+        return false;
+    }
     struct State {
         Vector3 position;
         bool moving;
