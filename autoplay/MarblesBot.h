@@ -48,7 +48,7 @@ private:
     engine::Ref<engine::GameObject> guess_, choose_, odd_, even_, ok_, pressingHand_;
     engine::Ref<engine::Text> playerCount_, enemyCount_;
     std::vector<engine::Ref<engine::Transform>> anchors_;
-    MarblesOdds odds_;
+    const MarblesOdds& odds_ = MarblesOdds::Solved();
     Tapper tap_;
     int waitFrames_ = 0;
 

@@ -36,6 +36,11 @@ std::map<int, double> MarblesOdds::EnemyPicks(int enemyCount) {
     return picks;
 }
 
+const MarblesOdds& MarblesOdds::Solved() {
+    static const MarblesOdds solved;
+    return solved;
+}
+
 MarblesOdds::MarblesOdds() {
     constexpr int kFewest = GameMgr::kFewestToPlay;
     // Won once the enemy is below two marbles, lost once the player is.

@@ -14,6 +14,8 @@ public:
 
     /// Solves the duel once: a few hundred sweeps over its 17 open counts.
     MarblesOdds();
+    /// The duel solved once for the process: the rules never change, so every bot shares it.
+    static const MarblesOdds& Solved();
 
     /// The chance of each hidden count the enemy draws when it holds `enemyCount` marbles.
     static std::map<int, double> EnemyPicks(int enemyCount);

@@ -6,7 +6,26 @@
 
 namespace GuessTheNumber {
 
+namespace {
+
+std::vector<Marble*>& ExistingMarbles() {
+    static std::vector<Marble*> existing;
+    return existing;
+}
+
+}  // namespace
+
+Marble::Marble() { ExistingMarbles().push_back(this); }
+
+Marble::~Marble() { Forget(); }
+
+const std::vector<Marble*>& Marble::Existing() { return ExistingMarbles(); }
+
+void Marble::Forget() { std::erase(ExistingMarbles(), this); }
+
 void Marble::Start() { mRigid = GetComponent<engine::Rigidbody>(); }
+
+void Marble::OnDestroy() { Forget(); }
 
 void Marble::OnPointerDown(engine::PointerEventData& /*event*/) {
     if (mIsChoosed || mOutOfPlay) return;

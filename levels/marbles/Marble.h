@@ -6,6 +6,8 @@
 // otherwise be hidden again while it still lies on its anchor waiting to be sent, or flies.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -29,7 +31,14 @@ private:
     bool mOutOfPlay = false;  // paid to the enemy, or flying to the goal of SetNextGoal
 
 public:
+    Marble();
+    ~Marble() override;
+    /// Every marble made and not yet destroyed, in the order they were made, wherever it lies and
+    /// whether its object is active or not: what a walk of the whole scene would find, without it.
+    static const std::vector<Marble*>& Existing();
+
     void Start() override;
+    void OnDestroy() override;
     /// Pressing the marble picks it, unless it is frozen or on its way somewhere.
     void OnPointerDown(engine::PointerEventData& event) override;
 
@@ -45,6 +54,7 @@ public:
     void BecomHeavy();
 
 private:
+    void Forget();
     engine::Routine ToTheFist();
     engine::Routine GoNextGoal(engine::Ref<engine::Transform> end, bool backToBag);
 };

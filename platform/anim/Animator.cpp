@@ -164,12 +164,10 @@ bool Animator::ExitReached(const Transition& t, const Window& w) const {
 }
 
 bool Animator::ConditionsHold(const Transition& t) const {
-    const auto& params = bound_->parameters();
     for (size_t i = 0; i < t.conditions.size(); ++i) {
         const AnimatorCondition& c = t.conditions[i];
-        size_t p = static_cast<size_t>(t.parameterIndex[i]);
-        double value = values_[p];
-        double threshold = params[p].type == AnimatorParameterType::Int ? std::round(c.threshold) : c.threshold;
+        double value = values_[static_cast<size_t>(t.parameterIndex[i])];
+        double threshold = t.comparedThreshold[i];
         bool holds = false;
         switch (c.mode) {
             case AnimatorConditionMode::If: holds = value != 0; break;

@@ -1,6 +1,7 @@
 #include "platform/anim/AnimatorController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -119,6 +120,7 @@ bool AnimatorController::BuildTransition(std::string_view what, int to, std::vec
             return false;
         }
         out.parameterIndex.push_back(p);
+        out.comparedThreshold.push_back(type == AnimatorParameterType::Int ? std::round(c.threshold) : c.threshold);
     }
     out.conditions = std::move(conditions);
     return true;

@@ -85,6 +85,9 @@ private:
         int to = 0;
         std::vector<AnimatorCondition> conditions;
         std::vector<int> parameterIndex;  // one per condition
+        // One per condition: the threshold as it is compared, rounded for an Int parameter (a
+        // parameter's type never changes once defined).
+        std::vector<double> comparedThreshold;
         bool hasExitTime = false;
         float exitTime = 1;
         bool canTransitionToSelf = true;

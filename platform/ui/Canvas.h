@@ -13,6 +13,9 @@ namespace engine {
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     /// The layout size in UI units the UI is designed for (a portrait phone).
     Vector2 referenceSize{1080, 1920};
     /// 0 matches the screen's width, 1 its height; values between blend the two.
@@ -28,6 +31,17 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The last scale worked out, and what it was worked out from: asked for by every element and
+    // label each frame, it changes only with the screen or the reference.
+    struct ScaleFrom {
+        int screenW = 0, screenH = 0;
+        Vector2 referenceSize;
+        float matchWidthOrHeight = 0;
+        float scale = 0;  // 0: not worked out yet
+    };
+    mutable ScaleFrom scale_;
 };
 
 }  // namespace engine

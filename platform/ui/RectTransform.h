@@ -6,6 +6,9 @@
 // point (the anchors' span interpolated at the pivot).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
 #include "platform/ui/Rect.h"
@@ -13,9 +16,14 @@
 namespace engine {
 
 class Canvas;
+class Transform;
+struct UILayout;
 
 class RectTransform : public Component {
 public:
+    RectTransform();
+    ~RectTransform() override;
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     /// The point of the rectangle that anchoredPosition places, as fractions of its size.
@@ -31,8 +39,31 @@ public:
     Rect rect() const;
     /// The resolved rectangle in screen pixels, y up from the bottom; empty under no canvas.
     Rect ScreenRect() const;
-    /// The root canvas this element is drawn in, or nullptr.
+    /// The root canvas this element is drawn in, or nullptr (found the way Resolve finds it).
     Canvas* canvas() const;
+
+    /// Resolves the element from its canvas down (see UILayout.h); false under no canvas. The
+    /// rectangle is computed from the fields as they are now; only the way up to the canvas (which
+    /// parent's layout this one is laid in) is kept between calls, checked on every call against
+    /// the parents as they are now and against any RectTransform or Canvas added or removed since.
+    bool Resolve(UILayout& out) const;
+
+    void OnDestroy() override;
+
+private:
+    /// How this element's layout is reached, as found the last time.
+    struct WayUp {
+        enum class Kind { Unknown, NoCanvas, RootCanvas, InElement, InBareCanvas };
+        Kind kind = Kind::Unknown;
+        std::uint64_t structure = 0;              // the layout structure's stamp it was found at
+        std::vector<const Transform*> ancestors;  // the parents it was found through, up to the root
+        const RectTransform* above = nullptr;     // InElement: the nearest element above
+        Canvas* root = nullptr;                   // RootCanvas, InBareCanvas: the canvas
+    };
+    bool WayUpHolds() const;
+    void FindWayUp() const;
+
+    mutable WayUp wayUp_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerService.h"
 #include "platform/ui/RectTransform.h"
@@ -20,30 +21,34 @@ float OwnGroupAlpha(const GameObject& object) {
     return group && group->isActiveAndEnabled() ? group->alpha : 1;
 }
 
-template <typename Visit>
+/// What a walk works out for each element besides its layout.
+enum class Alpha { Skipped, Multiplied };
+
+template <Alpha alphaWanted, typename Visit>
 void WalkElement(GameObject& object, const UILayout& layout, Canvas& canvas, float parentAlpha, Visit& visit) {
-    const float alpha = parentAlpha * OwnGroupAlpha(object);
+    // Only drawing reads the alpha: the pointer's walks leave each element's groups unasked.
+    const float alpha = alphaWanted == Alpha::Multiplied ? parentAlpha * OwnGroupAlpha(object) : 1.0f;
     visit(object, layout, canvas, alpha);
     const auto& children = object.transform().children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject& child = children[i]->gameObject();
         if (!child.activeInHierarchy() || child.destroyPending()) continue;
-        WalkElement(child, ChildLayout(layout, child), canvas, alpha, visit);
+        WalkElement<alphaWanted>(child, ChildLayout(layout, child), canvas, alpha, visit);
     }
 }
 
 /// Visits every element of the active, enabled root canvases in draw order.
-template <typename Visit>
+template <Alpha alphaWanted, typename Visit>
 void ForEachElement(Visit&& visit) {
     for (Canvas* canvas : UIRegistry::Current().canvasesInDrawOrder()) {
         if (!canvas->isActiveAndEnabled() || canvas->gameObject().destroyPending()) continue;
-        WalkElement(canvas->gameObject(), CanvasLayout(*canvas), *canvas, 1.0f, visit);
+        WalkElement<alphaWanted>(canvas->gameObject(), CanvasLayout(*canvas), *canvas, 1.0f, visit);
     }
 }
 
 bool CatchesPointer(const GameObject& object) {
     for (auto& c : object.components())
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
+        if (const Graphic* g = ComponentCast<Graphic>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
             return true;
     return false;
 }
@@ -77,7 +82,7 @@ GameObject* FindByPath(std::string_view path) {
 
 void CollectDrawList(std::vector<DrawItem>& out) {
     out.clear();
-    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas& canvas, float alpha) {
+    ForEachElement<Alpha::Multiplied>([&](GameObject& object, const UILayout& layout, Canvas& canvas, float alpha) {
         const Button* button = nullptr;
         Rect buttonRect;
         if (GameObject* target = PressTargetFor(object, canvas); target != &object || target->GetComponent<Button>()) {
@@ -85,7 +90,7 @@ void CollectDrawList(std::vector<DrawItem>& out) {
             if (auto* rect = target->GetComponent<RectTransform>()) buttonRect = rect->ScreenRect();
         }
         for (auto& c : object.components())
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled())
+            if (const Graphic* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled())
                 out.push_back({g, layout.screenRect(), layout.space.scale.y, alpha, button, buttonRect,
                                button && &button->gameObject() == &object});
     });
@@ -94,7 +99,7 @@ void CollectDrawList(std::vector<DrawItem>& out) {
 GameObject* PointerTargetAt(Vector2 screenPx) {
     GameObject* hit = nullptr;
     Canvas* hitCanvas = nullptr;
-    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas& canvas, float) {
+    ForEachElement<Alpha::Skipped>([&](GameObject& object, const UILayout& layout, Canvas& canvas, float) {
         // Later in draw order means on top: the last element that catches the point wins.
         if (layout.screenRect().Contains(screenPx) && CatchesPointer(object)) {
             hit = &object;
@@ -119,7 +124,7 @@ bool ClickButton(std::string_view path) {
 
 std::vector<std::string> ClickableButtonPaths() {
     std::vector<std::string> paths;
-    ForEachElement([&](GameObject& object, const UILayout& layout, Canvas&, float) {
+    ForEachElement<Alpha::Skipped>([&](GameObject& object, const UILayout& layout, Canvas&, float) {
         const Button* button = object.GetComponent<Button>();
         if (button && button->IsInteractable() && PointerTargetAt(layout.screenRect().center()) == &object)
             paths.push_back(object.transform().path());

@@ -6,6 +6,8 @@
 // position are not used by the UI.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Vector3.h"
 #include "platform/ui/Rect.h"
 
@@ -13,6 +15,7 @@ namespace engine {
 
 class GameObject;
 class Canvas;
+class RectTransform;
 
 /// Maps a frame's UI units to screen pixels: pixel = offset + scale * unit, per axis.
 struct UISpace {
@@ -37,8 +40,15 @@ UILayout CanvasLayout(const Canvas& canvas);
 /// The layout of `child` inside a parent laid out as `parent`. An object without a RectTransform
 /// is a plain group: it covers its parent's rectangle.
 UILayout ChildLayout(const UILayout& parent, const GameObject& child);
+UILayout ChildLayout(const UILayout& parent, const RectTransform& child);
 /// Resolves `object` from its canvas down; false when no ancestor (or the object itself) holds a
-/// canvas. Walks the parents, so prefer UI::ForEachElement when resolving many elements.
+/// canvas. An element keeps its way up to the canvas (RectTransform::Resolve); prefer
+/// UI::ForEachElement when resolving a whole canvas.
 bool ResolveLayout(const GameObject& object, UILayout& out);
+
+/// A stamp that rises whenever a RectTransform or a Canvas is added or removed anywhere: what an
+/// element found on its way up to its canvas holds only while the stamp stays.
+std::uint64_t LayoutStructureStamp();
+void NoteLayoutStructureChanged();
 
 }  // namespace engine

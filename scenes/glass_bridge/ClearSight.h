@@ -23,6 +23,11 @@ public:
     std::vector<engine::Ref<engine::GameObject>> others;
 
     void LateUpdate() override;
+
+private:
+    // Whether each of `others` was last set drawn (1), hidden (0) or not yet set (-1): a figure's
+    // renderers are walked only when that changes.
+    std::vector<signed char> drawn_;
 };
 
 }  // namespace scenes::glass_bridge

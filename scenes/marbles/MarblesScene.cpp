@@ -1,9 +1,10 @@
 #include "scenes/marbles/MarblesScene.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "levels/marbles/ButtonMgr.h"
 #include "levels/marbles/GameMgr.h"
@@ -308,31 +309,53 @@ public:
     int Read() {
         int settled = 0;
         moving_ = 0;
-        std::map<const void*, State> now;
+        now_.clear();
         const float deltaSec = engine::Time::deltaTime();
         if (!referee_ || deltaSec <= 0) return 0;
-        for (Marble* marble : referee_->GetComponentsInChildren<Marble>()) {
-            State state{marble->transform().position(), false};
-            if (auto it = last_.find(marble); it != last_.end()) {
-                state.moving = (state.position - it->second.position).magnitude() / deltaSec > kMovingSpeed;
-                if (it->second.moving && !state.moving) ++settled;
+        const std::uint64_t readStamp = Transform::LatestPoseStamp();
+        // The marbles on active objects below the referee, as a walk of its tree would find them
+        // (the counts below do not depend on the order).
+        for (Marble* marble : Marble::Existing()) {
+            if (!marble->gameObject().activeInHierarchy() || !Below(marble->transform(), referee_->transform())) continue;
+            const Reading* before = Last(marble);
+            // A marble whose pose and parents are untouched since the last reading is where it was.
+            const bool untouched = before && !marble->transform().ChangedSince(lastReadStamp_);
+            Reading now{marble, untouched ? before->position : marble->transform().position(), false};
+            if (before) {
+                now.moving = (now.position - before->position).magnitude() / deltaSec > kMovingSpeed;
+                if (before->moving && !now.moving) ++settled;
             }
-            moving_ += state.moving ? 1 : 0;
-            now[marble] = state;
+            moving_ += now.moving ? 1 : 0;
+            now_.push_back(now);
         }
-        last_ = std::move(now);
+        std::sort(now_.begin(), now_.end(), [](const Reading& a, const Reading& b) { return a.marble < b.marble; });
+        std::swap(last_, now_);
+        lastReadStamp_ = readStamp;
         return settled;
     }
     int moving() const { return moving_; }
 
 private:
     static constexpr float kMovingSpeed = 0.3f;  // world units per second
-    struct State {
+    static bool Below(const Transform& t, const Transform& root) {
+        for (const Transform* p = &t; p; p = p->parent())
+            if (p == &root) return true;
+        return false;
+    }
+    struct Reading {
+        const void* marble;  // identity only
         Vector3 position;
         bool moving;
     };
+    /// The last reading of `marble`, or null.
+    const Reading* Last(const void* marble) const {
+        auto it = std::lower_bound(last_.begin(), last_.end(), marble,
+                                   [](const Reading& r, const void* m) { return r.marble < m; });
+        return it != last_.end() && it->marble == marble ? &*it : nullptr;
+    }
     engine::Ref<GameObject> referee_;
-    std::map<const void*, State> last_;  // identity only
+    std::vector<Reading> last_, now_;  // by marble; two lists swapped at each reading, kept for reuse
+    std::uint64_t lastReadStamp_ = 0;
     int moving_ = 0;
 };
 

@@ -88,6 +88,39 @@ TEST_F(AnimatorTest, RunnerRunsTheSelectedVariantStopsAndStandsAgain) {
     EXPECT_FALSE(a.GetCurrentAnimatorStateInfo(0).IsTag("Stop"));
 }
 
+struct ThresholdCase {
+    const char* name;
+    AnimatorParameterType type;
+    AnimatorCondition condition;  // on the parameter "p"
+    float value;
+    bool moves;
+};
+
+TEST_F(AnimatorTest, AnIntParameterIsComparedWithItsThresholdRoundedAFloatWithItsOwn) {
+    const ThresholdCase kCases[] = {
+        {"int equal to 1.6, rounded to 2", AnimatorParameterType::Int, When::Equals("p", 1.6f), 2, true},
+        {"int greater than 1.4, rounded to 1", AnimatorParameterType::Int, When::Greater("p", 1.4f), 1, false},
+        {"int less than 2.5, rounded away to 3", AnimatorParameterType::Int, When::Less("p", 2.5f), 2, true},
+        {"int other than 0.4, rounded to 0", AnimatorParameterType::Int, When::NotEqual("p", 0.4f), 0, false},
+        {"float equal to 1.6, not rounded", AnimatorParameterType::Float, When::Equals("p", 1.6f), 2, false},
+        {"float greater than 1.4", AnimatorParameterType::Float, When::Greater("p", 1.4f), 1.5f, true},
+    };
+    for (const ThresholdCase& c : kCases) {
+        auto controller = std::make_shared<AnimatorController>("threshold");
+        controller->AddParameter("p", c.type);
+        controller->AddState({"Wait", "", 1.0f, true});
+        controller->AddState({"Moved", "", 1.0f, true});
+        controller->AddTransition("Wait", "Moved", {c.condition});
+        Animator& a = Make(controller);
+        if (c.type == AnimatorParameterType::Int)
+            a.SetInteger("p", static_cast<int>(c.value));
+        else
+            a.SetFloat("p", c.value);
+        Step();
+        EXPECT_EQ(StateOf(a), c.moves ? "Moved" : "Wait") << c.name;
+    }
+}
+
 TEST_F(AnimatorTest, RunningAgainDuringTheSlowDownSkipsStanding) {
     Animator& a = Make(RunnerController());
     a.SetInteger("setRun", 1);

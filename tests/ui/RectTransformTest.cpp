@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UITestSupport.h"
 #include "platform/core/Time.h"
 
@@ -97,6 +99,89 @@ TEST_F(RectTransformTest, AScaledElementScalesItselfAndItsChildrenAboutItsPivot)
     // The panel's pivot (its lower-left corner) stays at the canvas centre.
     ExpectRect({540, 960, 200, 400}, panel->ScreenRect(), "panel");
     ExpectRect({690, 1260, 50, 100}, inner->ScreenRect(), "inner, in the panel's upper-right corner");
+}
+
+namespace {
+
+/// A label 100 units square in a plain group in a 400-unit panel 100 units right of the canvas's
+/// centre; the canvas at the reference size, so a unit is a pixel: the label at {590, 910, 100, 100}.
+struct LabelScene {
+    GameObject* canvas;
+    RectTransform* panel;
+    GameObject* group;
+    RectTransform* label;
+};
+
+struct LaterChange {
+    const char* name;
+    std::function<void(LabelScene&)> change;
+    Rect labelAfter;
+    const char* canvasAfter = "Canvas";  // the root canvas's object
+};
+
+}  // namespace
+
+TEST_F(RectTransformTest, ALayoutAlreadyReadFollowsEveryChangeOfWhatItWasResolvedFrom) {
+    const LaterChange kChanges[] = {
+        {"the label's own size", [](LabelScene& s) { s.label->sizeDelta = {50, 50}; }, {615, 935, 50, 50}},
+        {"the panel's position", [](LabelScene& s) { s.panel->anchoredPosition = {200, 0}; }, {690, 910, 100, 100}},
+        {"the panel's scale", [](LabelScene& s) { s.panel->transform().set_localScale({2, 2, 1}); },
+         {540, 860, 200, 200}},
+        {"the screen's size", [](LabelScene&) { Screen::SetResolution(540, 960); }, {295, 455, 50, 50}},
+        {"the canvas's reference size",
+         [](LabelScene& s) { s.canvas->GetComponent<Canvas>()->referenceSize = {540, 960}; }, {640, 860, 200, 200}},
+        {"the label moved to another panel",
+         [this](LabelScene& s) {
+             RectTransform* other = MakeElement("other", s.canvas, Centred({-200, 0}, {400, 400}));
+             s.label->transform().SetParent(&other->transform());
+         },
+         {290, 910, 100, 100}},
+        {"the panel moved to a canvas of twice the scale",
+         [this](LabelScene& s) {
+             GameObject* coarse = MakeCanvas("coarse");
+             coarse->GetComponent<Canvas>()->referenceSize = {540, 960};
+             s.panel->transform().SetParent(&coarse->transform());
+         },
+         {640, 860, 200, 200},
+         "coarse"},
+        {"the group given a rectangle of its own, the panel's lower-left quarter",
+         [](LabelScene& s) {
+             auto* quarter = s.group->AddComponent<RectTransform>();
+             quarter->anchorMin = {0, 0};
+             quarter->anchorMax = {0.5f, 0.5f};
+             quarter->sizeDelta = {0, 0};
+         },
+         {490, 810, 100, 100}},
+        {"the panel's rectangle removed, so that it covers the canvas",
+         [this](LabelScene& s) {
+             Destroy(s.panel);
+             Step();
+         },
+         {490, 910, 100, 100}},
+        {"the canvas laid out in a band of another canvas",
+         [this](LabelScene& s) {
+             GameObject* outer = MakeCanvas("outer");
+             RectTransform* band = MakeElement("band", outer, Centred({0, 300}, {1080, 400}));
+             s.canvas->transform().SetParent(&band->transform());
+             s.canvas->GetComponent<RectTransform>()->StretchToParent();
+         },
+         {590, 1210, 100, 100},
+         "outer"},
+    };
+    for (const LaterChange& c : kChanges) {
+        Screen::SetResolution(1080, 1920);
+        LabelScene s;
+        s.canvas = MakeCanvas();
+        s.panel = MakeElement("panel", s.canvas, Centred({100, 0}, {400, 400}));
+        s.group = GameObject::Create("group", &s.panel->transform());
+        s.label = MakeElement("label", s.group, Centred({0, 0}, {100, 100}));
+        ExpectRect({590, 910, 100, 100}, s.label->ScreenRect(), std::string(c.name) + ", before");
+        ASSERT_EQ(s.canvas, &s.label->canvas()->gameObject()) << c.name;
+        c.change(s);
+        ExpectRect(c.labelAfter, s.label->ScreenRect(), std::string(c.name) + ", after");
+        ASSERT_NE(nullptr, s.label->canvas()) << c.name;
+        EXPECT_EQ(c.canvasAfter, s.label->canvas()->gameObject().name) << c.name;
+    }
 }
 
 TEST_F(RectTransformTest, ElementsOutsideACanvasHaveNoRect) {
