@@ -28,6 +28,9 @@ Glass* PaneOf(engine::Transform& row, int pane) {
 void JumpAI::Start() {
     startPos = Named("StartPos");
     rigi = GetComponent<engine::Rigidbody>();
+    // Placed standing on the start platform, a contestant waits there still until its turn: it
+    // need not be simulated standing for the two seconds a body takes to fall asleep.
+    if (rigi) rigi->Sleep();
     anima = GetComponentInChildren<engine::Animator>();
     if (engine::Transform* bridge = Named("GlassBridge"))
         for (engine::Transform* row : bridge->children()) glassGroup.push_back(row);

@@ -35,6 +35,12 @@ void Rigidbody::set_angularVelocity(Vector3 w) {
 
 bool Rigidbody::IsSleeping() const { return record_ && BulletSimulation::Sleeping(*record_); }
 
+void Rigidbody::Sleep() {
+    if (!record_) return;
+    sleepPending_ = true;
+    simulation_->MotionPending(*record_);
+}
+
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!record_) return;  // a body out of the simulation takes no forces
     switch (mode) {
@@ -70,6 +76,7 @@ void Rigidbody::LeaveSimulation() {
     velocity_ = angularVelocity_ = Vector3::zero();
     pendingForce_ = pendingAcceleration_ = pendingImpulse_ = pendingVelocityChange_ = Vector3::zero();
     forcesPending_ = false;
+    sleepPending_ = false;
     pendingMove_.reset();
 }
 

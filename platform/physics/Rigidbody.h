@@ -38,6 +38,9 @@ public:
     /// A dynamic body that has rested for a while sleeps until something could move it: a velocity
     /// or force, a body or shape moved, changed or removed where it rests, a change of gravity or layers.
     bool IsSleeping() const;
+    /// Puts a dynamic body to sleep before the next step, at rest, as if it had rested there for a
+    /// while (a body placed standing still need not be simulated standing still first).
+    void Sleep();
 
     /// Applied in the next fixed step (see ForceMode); kinematic bodies ignore forces.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -71,6 +74,7 @@ private:
     Vector3 pendingImpulse_;         // newton-seconds
     Vector3 pendingVelocityChange_;  // world units per second
     std::optional<Vector3> pendingMove_;
+    bool sleepPending_ = false;
     bool forcesPending_ = false;  // AddForce was called since the last step: the sums above may not be zero
 };
 

@@ -34,17 +34,21 @@ float Camera::aspect() {
     return size.x / size.y;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return Projection().WorldToScreenPoint(world); }
+
+Camera::ScreenProjection Camera::Projection() const {
     const Transform& t = transform();
-    Vector3 view = Quaternion::Inverse(t.rotation()) * (world - t.position());
+    return {Quaternion::Inverse(t.rotation()), t.position(), std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f), ScreenSize()};
+}
+
+Vector3 Camera::ScreenProjection::WorldToScreenPoint(Vector3 world) const {
+    Vector3 view = toView * (world - eye);
     // A point in the camera's own plane has no image; keep the numbers finite.
     constexpr float kMinDepth = 1e-6f;
     float depth = std::fabs(view.z) < kMinDepth ? (view.z < 0 ? -kMinDepth : kMinDepth) : view.z;
-    float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
-    float ndcX = view.x / (depth * tanHalf * aspect());
-    float ndcY = view.y / (depth * tanHalf);
-    Vector2 size = ScreenSize();
-    return {(ndcX + 1) * 0.5f * size.x, (ndcY + 1) * 0.5f * size.y, view.z};
+    float ndcX = view.x / (depth * tanHalfFieldOfView * (screenSize.x / screenSize.y));
+    float ndcY = view.y / (depth * tanHalfFieldOfView);
+    return {(ndcX + 1) * 0.5f * screenSize.x, (ndcY + 1) * 0.5f * screenSize.y, view.z};
 }
 
 Vector3 Camera::ViewDirection(Vector3 screen) const {

@@ -12,6 +12,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Quaternion.h"
 #include "platform/core/Ray.h"
 #include "platform/core/Vector3.h"
 
@@ -52,6 +53,16 @@ public:
 
     /// Pixels, y up; z is the depth in world units along the camera's forward (negative behind it).
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    /// The camera's projection as it stands now, read once for many points of one frame: each
+    /// point projects to what WorldToScreenPoint gives for it.
+    struct ScreenProjection {
+        Quaternion toView;  // world to camera rotation
+        Vector3 eye;
+        float tanHalfFieldOfView;
+        Vector2 screenSize;
+        Vector3 WorldToScreenPoint(Vector3 world) const;
+    };
+    ScreenProjection Projection() const;
     /// The ray from the near plane through a pixel (z is ignored); the direction is normalised.
     Ray ScreenPointToRay(Vector3 screen) const;
     /// The world point at a pixel and at depth z along the camera's forward.

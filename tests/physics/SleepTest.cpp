@@ -1,5 +1,6 @@
 // Resting bodies sleep, and whatever could move one wakes it: its support removed, moved, shrunk
-// or made to ignore it, a velocity, a force, gravity, a body or shape moved into it.
+// or made to ignore it, a velocity, a force, gravity, a body or shape moved into it. A body may be
+// put to sleep at once.
 #include <functional>
 
 #include "PhysicsTest.h"
@@ -55,6 +56,38 @@ TEST_F(SleepTest, BodiesAtRestFallAsleepAndKeepTheirPlaceAndContacts) {
     FixedSteps(10);
     EXPECT_EQ(CountEvents("ball collision-stay floor"), stays + 10) << "a sleeping contact still reports";
     EXPECT_EQ(CountEvents("ball collision-exit floor"), 0);
+}
+
+TEST_F(SleepTest, SleepStopsABodyWhereItIsUntilSomethingWakesIt) {
+    // Put to sleep in mid-air, a body stays there, at rest, through the steps.
+    Rigidbody* floating = Ball("floating", {0, 3, 0});
+    floating->set_velocity({1, 0, 0});
+    floating->Sleep();
+    FixedSteps(20);
+    EXPECT_TRUE(floating->IsSleeping());
+    EXPECT_EQ(floating->transform().position(), Vector3(0, 3, 0));
+    EXPECT_EQ(floating->velocity(), Vector3::zero());
+    // Moved by code, it wakes and falls.
+    floating->transform().set_position({0, 4, 0});
+    FixedSteps(20);
+    EXPECT_FALSE(floating->IsSleeping());
+    EXPECT_LT(floating->transform().position().y, 3.5f);
+
+    // A force given in the same frame as the sleep acts: the sleep comes first.
+    Rigidbody* pushed = Ball("pushed", {5, 3, 0});
+    FixedSteps(1);
+    pushed->Sleep();
+    pushed->AddForce({0, 0, 3}, ForceMode::Impulse);
+    FixedSteps(10);
+    EXPECT_FALSE(pushed->IsSleeping());
+    EXPECT_GT(pushed->transform().position().z, 0.5f);
+
+    // A kinematic body never sleeps.
+    Rigidbody* carried = Ball("carried", {-5, 3, 0});
+    carried->isKinematic = true;
+    carried->Sleep();
+    FixedSteps(5);
+    EXPECT_FALSE(carried->IsSleeping());
 }
 
 TEST_P(SleepTest, ADisturbanceWakesTheSleepingBodies) {

@@ -18,6 +18,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/bullet/ContactTracker.h"
+#include "platform/physics/bullet/DynamicsWorld.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/PhysicsRecords.h"
 
@@ -159,7 +160,7 @@ private:
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
+    DynamicsWorld world_;  // Bullet's, without predicting sleeping bodies anew every step
     LayerCollisionMatrix layerCollisions_;
     std::uint64_t layerCollisionsSeen_ = 0;  // the matrix's version the pairs were sorted by
     PairFilter pairFilter_{layerCollisions_};

@@ -124,9 +124,17 @@ void BulletSimulation::ApplyPendingMotion(BodyRecord& body) {
         rigidbody.pendingForce_ = rigidbody.pendingAcceleration_ = Vector3::zero();
         rigidbody.pendingImpulse_ = rigidbody.pendingVelocityChange_ = Vector3::zero();
         rigidbody.forcesPending_ = false;
+        rigidbody.sleepPending_ = false;
         return;
     }
     btRigidBody& bt = *body.body;
+    // Before the move and the forces, either of which wakes it again.
+    if (rigidbody.sleepPending_ && !body.kinematic) {
+        bt.setLinearVelocity(btVector3(0, 0, 0));
+        bt.setAngularVelocity(btVector3(0, 0, 0));
+        bt.setActivationState(ISLAND_SLEEPING);
+    }
+    rigidbody.sleepPending_ = false;
     if (rigidbody.pendingMove_) {
         Pose target = body.pose;
         target.position = *rigidbody.pendingMove_;
