@@ -76,11 +76,14 @@ void GlassBridgeBot::Watch() {
             if (!shown[p] && shown[1 - p]) row.safe = 1 - p;  // the other one broke under someone
         }
     }
-    for (const Human& human : humans_) {
-        int r = 0, p = 0;
-        if (human.body && human.body->activeInHierarchy() && Standing(human.pose) &&
-            PaneUnder(human.body->transform().position(), r, p))
-            rows_[static_cast<size_t>(r)].safe = p;
+    for (Human& human : humans_) {
+        if (!human.body || !human.body->activeInHierarchy()) continue;
+        const engine::Transform& feet = human.body->transform();
+        if (human.seenAtStamp == 0 || feet.ChangedSince(human.seenAtStamp)) {
+            human.overPane = PaneUnder(feet.position(), human.row, human.pane);
+            human.seenAtStamp = engine::Transform::LatestPoseStamp();
+        }
+        if (human.overPane && Standing(human.pose)) rows_[static_cast<size_t>(human.row)].safe = human.pane;
     }
 }
 

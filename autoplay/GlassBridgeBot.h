@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "autoplay/Bot.h"
@@ -57,6 +58,10 @@ private:
     struct Human {
         engine::Ref<engine::GameObject> body;
         engine::Ref<engine::Animator> pose;
+        // The pane under the feet as last worked out, kept while the contestant has not moved.
+        std::uint64_t seenAtStamp = 0;
+        bool overPane = false;
+        int row = 0, pane = 0;
     };
     std::vector<Human> humans_;
     std::vector<Row> rows_;

@@ -4,6 +4,8 @@
 // contestants, their colliders and their play are untouched.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -28,6 +30,14 @@ private:
     // Whether each of `others` was last set drawn (1), hidden (0) or not yet set (-1): a figure's
     // renderers are walked only when that changes.
     std::vector<signed char> drawn_;
+    // Each figure's feet as last read; read again only when its transform or a parent was written.
+    std::vector<engine::Vector3> feet_;
+    std::vector<const engine::Transform*> feetFrom_;  // the transform they were read from
+    // What the last frame's decisions were made from: the camera's view and the player's feet (bit
+    // for bit), and the pose stamp then; a figure that has not moved since under the same view
+    // stays as it was.
+    std::array<float, 16> view_{};
+    std::uint64_t decidedAtStamp_ = 0;
 };
 
 }  // namespace scenes::glass_bridge

@@ -355,15 +355,26 @@ void AddJumpSounds(SoundCues* cues, GameObject* jumper, float volume) {
 /// Every pane cracks and bursts when its shattered clone shows; the jumpers jump and land.
 void AddBridgeSounds(GameObject* bridge, GameObject* player) {
     SoundCues* cues = AddLevelSounds("MusicGlassBridge");
+    // One watcher reads every pane once a frame, in the bridge's order, each pane's crack before its burst.
+    struct Pane {
+        engine::Ref<Transform> pane;
+        bool shattered = false;
+    };
+    std::vector<Pane> panes;
     for (int r = 0; r < kRows; ++r)
-        for (int p = 0; p < 2; ++p) {
-            engine::Ref<Transform> pane(bridge->transform().GetChild(r)->GetChild(p));
-            auto shattered = [pane] {
-                return pane && pane->childCount() > 0 && pane->GetChild(0)->gameObject().activeSelf();
-            };
-            cues->OnRise(shattered, "GlassCrack", 0.8f, 0.05f);
-            cues->OnRise(shattered, "GlassShatter", 1, 0.05f);
+        for (int p = 0; p < 2; ++p) panes.push_back({bridge->transform().GetChild(r)->GetChild(p)});
+    cues->Every([cues, panes = std::move(panes), firstReading = true]() mutable {
+        for (Pane& watched : panes) {
+            const Transform* pane = watched.pane.get();
+            const bool shattered = pane && pane->childCount() > 0 && pane->GetChild(0)->gameObject().activeSelf();
+            if (shattered && !watched.shattered && !firstReading) {  // not for a pane broken from the start
+                cues->Play("GlassCrack", 0.8f, 1, 0.05f);
+                cues->Play("GlassShatter", 1, 1, 0.05f);
+            }
+            watched.shattered = shattered;
         }
+        firstReading = false;
+    });
     AddJumpSounds(cues, player, 1);
     if (GameObject* group = GameObject::Find("Humans"))
         for (int i = 0; i < group->transform().childCount(); ++i)
